@@ -1,0 +1,1 @@
+#include "foundation/game_layers.h"
