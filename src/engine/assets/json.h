@@ -69,7 +69,6 @@ public:
 
 private:
     struct Document;
-    struct Value;
 
     Json(std::shared_ptr<const Document> document, const void* value, std::string path);
 
