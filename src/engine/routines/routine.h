@@ -49,7 +49,7 @@ public:
         promise_type() = default;
         template <class Self, class... Args>
         explicit promise_type(Self& self, Args&...) {
-            if constexpr (std::is_base_of_v<Tracked, Self>) Owner = self.Life();
+            if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>) Owner = self.Life();
         }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
