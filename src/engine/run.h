@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Device;
+
 /// Everything that a run takes from outside. What is pointed to must outlive the run.
 struct RunSetup {
     std::uint64_t Seed = 1;
@@ -15,6 +17,8 @@ struct RunSetup {
     std::string AssetsFolder;
     Vec2i ScreenSize{540, 960};
     LogSink* Log = nullptr;
+    /// None for a run that only reads assets.
+    Device* Machine = nullptr;
 };
 
 /// One start of the game, with or without a screen. Only one exists at a time, and nothing of it is left when it
@@ -31,7 +35,8 @@ public:
     /// Plays one frame that took `realSeconds`. Drawing is the caller's, afterwards.
     void Step(float realSeconds);
 
-    /// A paused run keeps only its touches, its real-time waits and its unscaled tweens going. Pauses nest.
+    /// A paused run keeps only its touches, its real-time waits and its unscaled tweens going. Pauses nest, and
+    /// the first one flushes the store.
     void Pause();
     void Resume();
     bool IsPaused() const { return _pauses > 0; }
@@ -43,6 +48,8 @@ public:
     void SetScreenSize(Vec2i size) { _setup.ScreenSize = size; }
 
 private:
+    void FlushStore() const;
+
     RunSetup _setup;
     int _pauses = 0;
     bool _isEnding = false;

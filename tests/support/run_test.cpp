@@ -23,11 +23,14 @@ RunTest::~RunTest() {
 
 void RunTest::RestartRun() {
     _run.reset();
-    _run = std::make_unique<Engine::Run>(RunSetup{.Log = &Logged});
+    _run = std::make_unique<Engine::Run>(RunSetup{.Log = &Logged, .Machine = &Machine});
 }
 
 void RunTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) _run->Step(FrameTime);
+    for (int i = 0; i < count; ++i) {
+        Machine.PassSeconds(FrameTime);
+        _run->Step(FrameTime);
+    }
 }
 
 void RunTest::Play(double seconds) {

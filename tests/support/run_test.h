@@ -9,6 +9,7 @@
 #include "engine/core/function_ref.h"
 #include "engine/run.h"
 #include "engine/scene/scene_object.h"
+#include "support/fake_device.h"
 
 namespace Testing {
 
@@ -44,6 +45,7 @@ protected:
     std::vector<std::string> TakeErrors();
 
     RecordedLog Logged;
+    FakeDevice Machine;
 
 private:
     std::unique_ptr<Engine::Run> _run;

@@ -139,6 +139,11 @@ Tween To(const Tracked& target, std::function<float()> get, std::function<void(f
     });
 }
 
+Tween Field(const Tracked& target, float& field, float to, float duration) {
+    return To(
+        target, [&field] { return field; }, [&field](float value) { field = value; }, to, duration);
+}
+
 Tween Timer(const Tracked& target, float duration, Action<> action) {
     return Custom(target, duration, nullptr).OnComplete(std::move(action));
 }

@@ -41,6 +41,8 @@ Tween ShakeScale(SceneObject& object, const Shake& shake);
 Tween Value(const Tracked& target, float from, float to, float duration, std::function<void(float)> set);
 /// The same from whatever `get` gives when the tween starts.
 Tween To(const Tracked& target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
+/// The same for a number that is part of `target`.
+Tween Field(const Tracked& target, float& field, float to, float duration);
 /// Changes nothing, and completes with `action`.
 Tween Timer(const Tracked& target, float duration, Action<> action);
 Sequence NewSequence(const Tracked& target);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/sprite.h"
+
+namespace Engine {
+
+/// How far a point is outside a shape; negative inside. Points count from the sprite's middle, y up.
+using Shape = std::function<float(Vec2)>;
+
+namespace Shapes {
+
+Shape RoundRect(Vec2 center, Vec2 size, float radius);
+Shape Circle(Vec2 center, float radius);
+Shape Line(Vec2 from, Vec2 to, float width);
+Shape Polygon(std::vector<Vec2> corners);
+Shape Grown(Shape shape, float margin);
+Shape Outline(Shape shape, float width);
+Shape Without(Shape shape, Shape hole);
+
+}  // namespace Shapes
+
+/// One coat of paint.
+struct Coat {
+    Shape Covers;
+    Color Colour;
+    /// With it the colour runs from `Colour` at the sprite's top to this at its bottom.
+    std::optional<Color> BottomColour;
+    /// The width of the edge.
+    float Softness = 0.6f;
+};
+
+struct SpriteArt {
+    std::string Name;
+    Vec2 Size{64, 64};
+    /// From the bottom up; an emoji has none.
+    std::vector<Coat> Coats;
+    /// This much of each side keeps its size when the sprite is stretched into a panel.
+    float Border = 0;
+};
+
+/// Gives the name its picture for the rest of the process. It is rasterised when it is first drawn.
+Sprite PaintSprite(SpriteArt art);
+
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#include "engine/drawing/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "engine/canvas/sprite_art.h"
+#include "engine/device/device.h"
+
+namespace Engine {
+namespace {
+
+constexpr int AtlasSize = 2048;
+constexpr int PaintedPixelsPerUnit = 2;
+constexpr float OutlineShare = 0.1f;
+/// The emoji font has pictures of one size only.
+constexpr float EmojiPixels = 136;
+
+/// Letters are rasterised a little larger than they are shown, in a few sizes only.
+int GlyphSizeFor(float pixels) {
+    for (const int size : {20, 28, 40, 56, 80}) {
+        if (static_cast<float>(size) >= pixels * 1.2f) return size;
+    }
+    return 112;
+}
+
+}  // namespace
+
+Atlas::Atlas()
+    : _texture(Vec2i(AtlasSize)),
+      _letters(OpenFont("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", "fonts-dosis")),
+      _emoji(OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji")) {}
+
+Atlas::Font Atlas::OpenFont(const char* path, const char* package) {
+    Font font(TTF_OpenFont(path, 32), TTF_CloseFont);
+    if (!font)
+        throw StartupError(fmt::format("the font {} is missing; install {} (scripts/setup does)", path, package));
+    return font;
+}
+
+Atlas::Bitmap Atlas::Take(SDL_Surface* surface) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> owned(surface, SDL_FreeSurface);
+    if (!surface) return {{1, 1}, {{}}};
+    Bitmap bitmap{{surface->w, surface->h}};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
+        for (int x = 0; x < surface->w; ++x) {
+            const float alpha = static_cast<float>(row[x] >> 24) / 255;
+            bitmap.Pixels.push_back(Gl::ToBytes(Color::Hex(row[x]) * alpha));
+        }
+    }
+    return bitmap;
+}
+
+Atlas::Bitmap Atlas::Painted(const SpriteArt& art) {
+    Bitmap bitmap{art.Size * float{PaintedPixelsPerUnit}};
+    for (int y = 0; y < bitmap.Size.y; ++y) {
+        for (int x = 0; x < bitmap.Size.x; ++x) {
+            const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(bitmap.Size);
+            const Vec2 point = Vec2(share.x - 0.5f, 0.5f - share.y) * art.Size;
+            Color pixel = Color::Clear();
+            for (const Coat& coat : art.Coats) {
+                const Color colour = Lerp(coat.Colour, coat.BottomColour.value_or(coat.Colour), share.y);
+                const float alpha = colour.A * glm::smoothstep(0.f, 1.f, 0.5f - coat.Covers(point) / coat.Softness);
+                pixel = Lerp(pixel, colour.WithAlpha(1), alpha);
+            }
+            bitmap.Pixels.push_back(Gl::ToBytes(pixel));
+        }
+    }
+    return bitmap;
+}
+
+Atlas::Bitmap Atlas::Halved(const Bitmap& bitmap) {
+    Bitmap half{bitmap.Size / 2};
+    for (int y = 0; y < half.Size.y; ++y) {
+        for (int x = 0; x < half.Size.x; ++x) {
+            const Gl::Bytes* upper = &bitmap.Pixels[2 * (y * bitmap.Size.x + x)];
+            const Gl::Bytes* lower = upper + bitmap.Size.x;
+            Gl::Bytes& mean = half.Pixels.emplace_back();
+            for (int c = 0; c < 4; ++c)
+                mean[c] = static_cast<Uint8>((upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c]) / 4);
+        }
+    }
+    return half;
+}
+
+Area Atlas::Store(const Bitmap& bitmap) {
+    if (_cursor.x + bitmap.Size.x > AtlasSize) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
+    _isFull = _isFull || _cursor.y + bitmap.Size.y > AtlasSize;
+    if (_isFull) return {};
+    const Vec2 place = _cursor;
+    _texture.Write(_cursor, bitmap.Size, bitmap.Pixels.data());
+    _cursor.x += bitmap.Size.x;
+    _rowHeight = std::max(_rowHeight, bitmap.Size.y);
+    // Half a texel in from each edge, so that filtering never reaches a neighbour.
+    const Vec2 low = (place + 0.5f) / float{AtlasSize};
+    const Vec2 high = (place + Vec2(bitmap.Size) - 0.5f) / float{AtlasSize};
+    return {{low.x, high.y}, {high.x, low.y}};
+}
+
+void Atlas::MakeRoom() {
+    if (!std::exchange(_isFull, false)) return;
+    _sprites.clear();
+    _glyphs.clear();
+    _cursor = {};
+    _rowHeight = 0;
+}
+
+Area Atlas::Find(Sprite sprite, float pixels) {
+    const SpriteArt& art = sprite.Art();
+    const bool isEmoji = art.Coats.empty();
+    const int halvings = isEmoji ? (pixels < EmojiPixels / 2) + (pixels < EmojiPixels / 4) : 0;
+    const auto [entry, isNew] = _sprites.try_emplace({&art, halvings});
+    if (!isNew) return entry->second;
+
+    Bitmap bitmap =
+        isEmoji ? Take(TTF_RenderUTF8_Blended(_emoji.get(), art.Name.c_str(), {255, 255, 255, 255})) : Painted(art);
+    for (int i = 0; i < halvings; ++i) bitmap = Halved(bitmap);
+    return entry->second = Store(bitmap);
+}
+
+const Atlas::Glyph& Atlas::Find(char32_t letter, float pixels, bool isOutline) {
+    const int size = GlyphSizeFor(pixels);
+    const auto [entry, isNew] = _glyphs.try_emplace({letter, size, isOutline});
+    if (isNew) entry->second = Rasterise(letter, size, isOutline);
+    return entry->second;
+}
+
+Atlas::Glyph Atlas::Rasterise(char32_t letter, int size, bool isOutline) {
+    TTF_Font* font = _letters.get();
+    const auto em = static_cast<float>(size);
+    TTF_SetFontSize(font, size);
+    TTF_SetFontOutline(font, 0);
+    int left = 0;
+    int advance = 0;
+    TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, nullptr, &advance);
+    // Capitals look centred when their own middle is on the line's, whatever hangs below.
+    const float top = static_cast<float>(TTF_FontAscent(font)) - 0.35f * em;
+
+    const int outline = isOutline ? RoundToInt(em * OutlineShare) : 0;
+    TTF_SetFontOutline(font, outline);
+    const Bitmap tight = Take(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}));
+    Bitmap padded{tight.Size + 2, std::vector<Gl::Bytes>((tight.Size.x + 2) * (tight.Size.y + 2))};
+    for (int y = 0; y < tight.Size.y; ++y) {
+        std::copy_n(&tight.Pixels[y * tight.Size.x], tight.Size.x, &padded.Pixels[(y + 1) * padded.Size.x + 1]);
+    }
+    const Vec2 corner(static_cast<float>(std::min(left, 0) - outline) - 0.5f, top + static_cast<float>(outline) + 0.5f);
+    const Vec2 opposite = corner + Vec2(padded.Size.x - 1, 1 - padded.Size.y);
+    return {Store(padded), Area::Between(corner / em, opposite / em), static_cast<float>(advance) / em};
+}
+
+}  // namespace Engine

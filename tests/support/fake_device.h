@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
+
+namespace Testing {
+
+/// A folder that is made on first use and removed with all that is in it.
+class TempFolder {
+public:
+    TempFolder() = default;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& Path();
+
+private:
+    std::string _path;
+};
+
+/// A device whose clock moves only when told, and that writes down what it is asked to do.
+class FakeDevice : public Engine::Device {
+public:
+    /// With a folder, the save is a real file there; without one it lives in memory.
+    explicit FakeDevice(std::string dataFolder = {});
+
+    void PassSeconds(double seconds) { _passedSeconds += seconds; }
+
+    Engine::KeyValueStore& Store() override { return *_store; }
+    std::string DataFolder() override { return _dataFolder.empty() ? _temp.Path() : _dataFolder; }
+    Engine::ApplicationInfo Application() const override { return Info; }
+    Engine::DateTime UtcNow() const override;
+    Engine::DateTime LocalNow() const override { return UtcNow() + Engine::TimeSpan::FromHours(2); }
+    void PlayHaptic(Engine::HapticPreset preset) override { Haptics.push_back(preset); }
+    void OpenAddress(const std::string& address) override { Opened.push_back(address); }
+    bool HasNetwork() const override { return IsOnline; }
+    std::unique_ptr<Engine::WebProbe> Probe(const std::string& address) override;
+    void SetNeverSleep(bool neverSleep) override { NeverSleeps = neverSleep; }
+
+    Engine::ApplicationInfo Info{.Version = "1.2.3", .DeviceModel = "Test rig"};
+    std::vector<Engine::HapticPreset> Haptics;
+    std::vector<std::string> Opened;
+    bool IsOnline = true;
+    bool NeverSleeps = false;
+
+private:
+    std::string _dataFolder;
+    TempFolder _temp;
+    std::unique_ptr<Engine::KeyValueStore> _store;
+    double _passedSeconds = 0;
+};
+
+}  // namespace Testing
