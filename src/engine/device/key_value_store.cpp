@@ -38,8 +38,14 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     _hasChanges = true;
 }
 
+KeyValueStore::Transaction::~Transaction() {
+    --_store._openTransactions;
+    if (_store._isFlushWaiting) _store.Flush();
+}
+
 void KeyValueStore::Flush() {
-    if (!_hasChanges || !Commit()) return;
+    _isFlushWaiting = _openTransactions > 0;
+    if (_isFlushWaiting || !_hasChanges || !Commit()) return;
     for (auto& [key, entry] : _entries) entry.IsChanged = false;
     _hasChanges = false;
 }

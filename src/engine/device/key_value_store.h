@@ -18,6 +18,19 @@ public:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
+    /// While one exists, flushes wait for its end: the writes of one purchase reach the disk together, whatever its
+    /// listeners do in between.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore& store) : _store(store) { ++_store._openTransactions; }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+    private:
+        KeyValueStore& _store;
+    };
+
     virtual ~KeyValueStore() = default;
 
     bool HasKey(std::string_view key) const { return _entries.contains(key); }
@@ -46,6 +59,8 @@ private:
 
     Entries _entries;
     bool _hasChanges = false;
+    bool _isFlushWaiting = false;
+    int _openTransactions = 0;
 };
 
 /// The store of the current run's device.
