@@ -34,6 +34,12 @@ std::vector<Vec2> Arc(float fromDegrees, float toDegrees, std::size_t steps, flo
     return points;
 }
 
+Vec2 MiddleOf(const std::vector<Vec2>& outline) {
+    Vec2 middle;
+    for (const Vec2& corner : outline) middle += corner / static_cast<float>(outline.size());
+    return middle;
+}
+
 /// Pitch and yaw that turn +y along `direction`.
 Vec3 UprightAlong(const Vec3& direction) {
     return {Degrees(std::atan2(std::hypot(direction.x, direction.z), direction.y)),
@@ -99,6 +105,7 @@ struct MeshBuilder::Surface {
 
 MeshBuilder MeshBuilder::Repeated(const std::vector<Mat4>& copies) const {
     MeshBuilder pen(*_mesh);
+    pen._light = _light;
     pen._frames.clear();
     for (const Mat4& frame : _frames) {
         for (const Mat4& copy : copies) pen._frames.push_back(frame * copy);
@@ -127,6 +134,12 @@ MeshBuilder MeshBuilder::Row(int count, const Vec3& step) const {
     return Repeated(copies);
 }
 
+MeshBuilder MeshBuilder::Lit(std::function<Color(const Vec3&)> light) const {
+    MeshBuilder pen = *this;
+    pen._light = std::move(light);
+    return pen;
+}
+
 Mesh::Piece& MeshBuilder::PieceNear(const Vec3& point) const {
     auto& pieces = _mesh->Pieces;
     if (pieces.empty() || Distance(_mesh->Vertices[pieces.back().FirstVertex].Position, point) > PieceReach) {
@@ -141,8 +154,9 @@ MeshBuilder::Self MeshBuilder::Add(const Surface& surface, Paint paint) const {
         Mesh::Piece& piece = PieceNear(frame * Vec4(surface.Positions.front(), 1));
         const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(frame)));
         for (std::size_t i = 0; i < surface.Positions.size(); ++i) {
-            _mesh->Vertices.push_back({frame * Vec4(surface.Positions[i], 1), Normalized(turn * surface.Normals[i]),
-                                       paint.Colour, paint.Emission});
+            const Vec3 position = frame * Vec4(surface.Positions[i], 1);
+            const Color colour = _light ? paint.Colour * _light(position) : paint.Colour;
+            _mesh->Vertices.push_back({position, Normalized(turn * surface.Normals[i]), colour, paint.Emission});
         }
         const Mesh::Vertex* placed = &_mesh->Vertices[piece.FirstVertex + piece.VertexCount];
         for (std::size_t i = 0; i < surface.Indices.size(); i += 3) {
@@ -268,8 +282,7 @@ MeshBuilder::Self MeshBuilder::Block(const Vec3& center, Extent size, Paint pain
 
 MeshBuilder::Self MeshBuilder::Slab(const Vec3& center, const std::vector<Vec2>& outline, float depth,
                                     Paint paint) const {
-    Vec2 middle;
-    for (const Vec2& corner : outline) middle += corner / static_cast<float>(outline.size());
+    const Vec2 middle = MiddleOf(outline);
     Surface surface;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i];
@@ -295,6 +308,20 @@ MeshBuilder::Self MeshBuilder::Tile(const Vec3& center, const Vec2& size, Paint 
 MeshBuilder::Self MeshBuilder::Panel(const Vec3& center, const Vec2& size, Paint paint) const {
     Surface surface;
     surface.AddFace(center, {size.x / 2, 0, 0}, {0, size.y / 2, 0}, -Axes::Forward);
+    return Add(surface, paint);
+}
+
+MeshBuilder::Self MeshBuilder::Decal(const Vec3& center, const std::vector<Vec2>& outline, Paint paint) const {
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    Surface surface;
+    for (const Vec2& corner : outline) surface.AddPoint(center + Vec3(corner, 0), -Axes::Forward);
+    if (count == 3) {
+        surface.Indices = {0, 1, 2};
+    } else {
+        surface.AddPoint(center + Vec3(MiddleOf(outline), 0), -Axes::Forward);
+        for (std::uint32_t i = 0; i < count; ++i)
+            surface.Indices.insert(surface.Indices.end(), {count, i, (i + 1) % count});
+    }
     return Add(surface, paint);
 }
 

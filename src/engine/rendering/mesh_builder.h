@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/rendering/mesh.h"
@@ -29,6 +30,8 @@ public:
     MeshBuilder Around(int count) const;
     /// Centred on the pen's origin.
     MeshBuilder Row(int count, const Vec3& step) const;
+    /// Multiplies the colour of every vertex by what `light` gives for its place in the mesh.
+    MeshBuilder Lit(std::function<Color(const Vec3&)> light) const;
 
     /// Placed by their centre.
     Self Ball(const Vec3& center, Extent radii, Paint paint) const;
@@ -58,6 +61,8 @@ public:
     Self Tile(const Vec3& center, const Vec2& size, Paint paint) const;
     Self Disc(const Vec3& center, float radius, Paint paint) const;
     Self Panel(const Vec3& center, const Vec2& size, Paint paint) const;
+    /// A panel in the shape of an outline, as for a slab.
+    Self Decal(const Vec3& center, const std::vector<Vec2>& outline, Paint paint) const;
 
     Self Shadow(float radius, const Vec3& center = {}) const;
     Self LightPool(const Vec3& center, float radius, Color colour, float flicker = 0) const;
@@ -73,6 +78,7 @@ private:
 
     Mesh* _mesh;
     std::vector<Mat4> _frames;
+    std::function<Color(const Vec3&)> _light;
 };
 
 }  // namespace Engine
