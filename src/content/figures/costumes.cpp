@@ -34,7 +34,8 @@ void VampireTorso(Pen torso) {
 }
 
 void MummyHead(Pen head) {
-    for (const Vec3 wrap : {Vec3(0.24, 0.44, 12), Vec3(0.38, 0.32, -14), Vec3(-0.18, 0.47, -9), Vec3(-0.32, 0.38, 8)}) {
+    for (const Vec3& wrap :
+         {Vec3(0.24, 0.44, 12), Vec3(0.38, 0.32, -14), Vec3(-0.18, 0.47, -9), Vec3(-0.32, 0.38, 8)}) {
         head.At({}, {0, 0, wrap.z}).Ring({0, wrap.x, 0}, wrap.y, 0.055f, Sand);
     }
     head.Lathe({}, {{0.505, -0.09}, {0.515, 0.04}, {0.485, 0.17}}, Walnut, 14);
