@@ -1,0 +1,129 @@
+#include "content/kit/sprites.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/canvas/sprite_art.h"
+
+namespace Content::Sprites {
+namespace {
+
+using namespace Palette;
+using namespace Shapes;
+
+constexpr Color Gloss = Color::White().WithAlpha(0.22f);
+
+std::string NameOf(const char* kind, Color colour) {
+    return fmt::format("{} {} {} {}", kind, colour.R, colour.G, colour.B);
+}
+
+/// Paints a name the first time that it is asked for.
+Sprite Painted(const std::string& name, Vec2 size, float border, std::vector<Coat> coats) {
+    const Sprite known(name);
+    return known.Art().Coats.empty() ? PaintSprite({name, size, std::move(coats), border}) : known;
+}
+
+Shape Square(float side, float radius) {
+    return RoundRect({}, Vec2(side), radius);
+}
+
+/// White strokes with the interface's dark outline.
+std::vector<Coat> Outlined(const Shape& shape) {
+    return {{Grown(shape, 3.5f), Ink}, {shape, Color::White()}};
+}
+
+Shape Both(Shape a, Shape b) {
+    return [=](Vec2 point) { return std::min(a(point), b(point)); };
+}
+
+Color Lit(Color colour) {
+    return Lerp(colour, Color::White(), 0.2f);
+}
+
+}  // namespace
+
+Sprite Panel() {
+    return Painted("panel", {96, 96}, 40,
+                   {{Square(94, 32), Ink},
+                    {Square(84, 27), Color::Hex(0x9d6bf5), Color::Hex(0x5a2fae)},
+                    {Square(75, 23), Color::Hex(0x43268a), Color::Hex(0x341c70)}});
+}
+
+Sprite Card() {
+    return Painted("card", {64, 64}, 26,
+                   {{Square(62, 21), Ink},
+                    {Square(56, 18), Color::Hex(0x4f30a0)},
+                    {RoundRect({0, 2.5}, {56, 51}, 18), Color::Hex(0x7650d8), Color::Hex(0x6440c2)}});
+}
+
+Sprite Well() {
+    return Painted("well", {48, 48}, 20, {{Square(46, 16), Ink.WithAlpha(0.62f)}});
+}
+
+Sprite Pill() {
+    return Painted("pill", {56, 56}, 27,
+                   {{Square(54, 27), Ink}, {Square(47, 23.5), Color::Hex(0x47318a), Color::Hex(0x2b1d5c)}});
+}
+
+Sprite Key(Color colour) {
+    return Painted(NameOf("key", colour), {64, 64}, 24,
+                   {{Square(62, 19), Ink},
+                    {Square(55, 15.5), colour.Shaded(0.62f)},
+                    {RoundRect({0, 3}, {55, 49}, 15.5), Lit(colour), colour},
+                    {RoundRect({0, 19.5}, {42, 8}, 4), Gloss}});
+}
+
+Sprite Disc(Color colour) {
+    return Painted(NameOf("disc", colour), {64, 64}, 0,
+                   {{Circle({}, 31), Ink},
+                    {Circle({}, 27), colour.Shaded(0.62f)},
+                    {Circle({0, 2}, 25), Lit(colour), colour},
+                    {RoundRect({0, 18}, {22, 7}, 3.5), Gloss}});
+}
+
+Sprite BarTrack() {
+    return Painted("bar track", {32, 32}, 15, {{Square(31, 15.5), Ink}, {Square(24, 12), Night}});
+}
+
+Sprite BarFill(Color colour) {
+    return Painted(NameOf("bar", colour), {32, 32}, 15, {{Square(31, 15.5), Lit(Lit(colour)), colour.Shaded(0.9f)}});
+}
+
+Sprite Cross() {
+    return Painted("cross", {48, 48}, 0,
+                   Outlined(Both(Line({-13, -13}, {13, 13}, 10), Line({-13, 13}, {13, -13}, 10))));
+}
+
+Sprite Tick() {
+    return Painted("tick", {48, 48}, 0, Outlined(Both(Line({-14, 0}, {-4, -11}, 10), Line({-4, -11}, {14, 12}, 10))));
+}
+
+Sprite Ring() {
+    return Painted("ring", {128, 128}, 0, {{Outline(Circle({}, 57), 9), Color::White()}});
+}
+
+Sprite Rays() {
+    const Shape rays = [](Vec2 point) {
+        const float reach = Length(point);
+        return std::max(std::sin(std::atan2(point.y, point.x) * 10) * reach * 4, (reach - 38) * 2);
+    };
+    return Painted("rays", {128, 128}, 0, {{.Covers = rays, .Colour = Color::White(), .Softness = 100}});
+}
+
+Sprite Arrow() {
+    const Shape arrow = Polygon({{0, 24}, {21, 0}, {8, 0}, {8, -23}, {-8, -23}, {-8, 0}, {-21, 0}});
+    return Painted("arrow", {64, 64}, 0, Outlined(Grown(arrow, 3)));
+}
+
+Sprite SpotPlate() {
+    return Painted("spot plate", {64, 64}, 24, {{Square(62, 18), Color::White()}});
+}
+
+Sprite SpotCorners() {
+    const Shape gaps = Both(RoundRect({}, {12, 100}, 0), RoundRect({}, {100, 12}, 0));
+    const Shape corners = Without(Outline(Square(70, 18), 1), gaps);
+    return Painted("spot corners", {80, 80}, 39, {{Grown(corners, 3), Color::White()}});
+}
+
+}  // namespace Content::Sprites
