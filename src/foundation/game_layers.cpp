@@ -1,1 +1,0 @@
-#include "foundation/game_layers.h"
