@@ -1,0 +1,221 @@
+#include "content/scenery/designs.h"
+#include "content/scenery/props.h"
+
+namespace Content::Scenery {
+namespace {
+
+constexpr Color Plum = Rgb(0x5c2391);
+constexpr Color Mint = Rgb(0x8ff0d0);
+
+/// A ring of bulbs on a sign.
+void Marquee(Pen wall, const Outline& places) {
+    for (const Vec2& place : places) {
+        wall.Decal({place, 0}, Circle(0.09f, 6), Glowing(Ivory)).Glow({place, 0}, 0.3f, Gold.WithAlpha(0.6f), 0.6f);
+    }
+}
+
+void Awning(Pen wall, const Colours& stripes) {
+    Along(wall.At({0, 3.55, -0.3}, {-28, 0, 0}), 15, {0.637, 0, 0}, [&](Pen stripe, int i) {
+        stripe.Tile({}, {0.637, 0.68}, Cycle(stripes, i));
+    });
+    Valance(wall.At({0, 3.39, -0.6}), 9.56f, stripes);
+}
+
+void Podium(Pen pen, Color colour) {
+    pen.Lathe({}, {{0.52, 0}, {0.4, 0.62}}, colour, 10)
+        .Lathe({0, 0.62, 0}, {{0.45, 0}, {0.45, 0.1}, {0, 0.1}}, Gold, 10)
+        .At({0, 0.32, -0.47}, {11, 0, 0})
+        .Decal({}, Star(0.2f), Ivory);
+}
+
+void BigTopFurniture(Pen wall) {
+    Awning(wall, {Azure, Gold});
+    wall.Decal({}, Arch(2.6f, 2.9f), Soot).Both().Decal({0.25, 2.1, -0.01}, Oval(0.26f, 0.16f, 8), Glowing(Lemon));
+    Curtains(wall, 2.8f, 2.8f, Rgb(0x2c55c9));
+    const MeshBuilder sign = wall.Both().At({3.1, 2, -0.08});
+    sign.Slab({}, Star(0.85f), 0.12f, Gold).Decal({0, 0, -0.065}, Star(0.55f), Azure);
+    Marquee(sign.At({0, 0, -0.08}), Circle(0.78f, 5));
+    Podium(wall.Both().At({4.2, 0, -0.6}), Azure);
+    wall.Both().Ball({4.2, 1.1, -0.6}, 0.38, Scarlet).Ring({4.2, 1.1, -0.6}, 0.36f, 0.05f, Ivory);
+    wall.LightPool({0, 0, -5.4}, 2.8f, Ivory.WithAlpha(0.16f));
+}
+
+void Duck(Pen pen) {
+    pen.Slab({0, 0.2, 0}, Oval(0.6f, 0.38f, 9), 0.06f, Lemon)
+        .Slab({0.17, 0.48, 0}, Circle(0.16f, 8), 0.06f, Lemon)
+        .Decal({0.3, 0.46, 0}, {{0, 0.06}, {0.19, 0}, {0, -0.06}}, Tangerine)
+        .Decal({-0.25, 0.25, 0}, {{0.1, 0.05}, {-0.16, 0.2}, {0, -0.1}}, Lemon)
+        .Decal({0.2, 0.52, -0.04}, Circle(0.04f, 5), Soot);
+}
+
+void Target(Pen pen, float radius) {
+    pen.Slab({0, 0, 0.04}, Circle(radius), 0.07f, Ivory);
+    Bullseye(pen, radius, {Scarlet, Ivory, Scarlet, Ivory, Scarlet});
+}
+
+void GalleryFurniture(Pen wall) {
+    Awning(wall, {Tangerine, Ivory});
+    Along(wall.At({0, 2.25, -0.12}), 7, {1.3, 0, 0}, [](Pen place, int i) {
+        place.Panel({0, -0.6, 0.05}, {0.08, 0.8}, Oak);
+        if (i % 2 == 0) return Target(place, 0.42f);
+        place.Slab({}, Star(0.42f), 0.06f, Glowing(Gold, 0.5f));
+    });
+    Duck(wall.Row(8, {1.15, 0, 0}).At({0, 1.05, -0.45}));
+    for (int row = 0; row < 2; ++row) {
+        const Color water = row == 0 ? Azure : Moonlight;
+        wall.Row(12 - row, {0.79, 0, 0}).Slab({0, 0, -0.6 - 0.25 * row}, Arch(0.8f, 1.15f - 0.4f * row), 0.08f, water);
+    }
+}
+
+void Poster(Pen wall, Color paper, Prop subject) {
+    wall.Box({}, {1.5, 1.9, 0.08}, Gold).Panel({0, 0, -0.045}, {1.32, 1.72}, paper);
+    Sunburst(wall.At({0, 0.15, -0.05}), 0.62f, 12, {Ivory, Lerp(paper, Ivory, 0.5f)});
+    wall.Row(2, {0, 0.16, 0}).Panel({0, -0.66, -0.05}, {1, 0.08}, Ivory);
+    subject(wall.At({0, 0.15, -0.06}));
+}
+
+void SideshowFurniture(Pen wall) {
+    Poster(wall.At({-3.15, 2.15, -0.05}, {0, 0, 4}), Scarlet, [](Pen pen) { pen.Decal({}, Bat(1.15f), Soot); });
+    Poster(wall.At({3.15, 2.15, -0.05}, {0, 0, -4}), Rgb(0x13857f), [](Pen pen) {
+        pen.Decal({0, -0.42, 0}, Arch(0.7f, 0.88f), Ivy);
+        Bullseye(pen.At({0, 0.1, -0.01}), 0.2f, {Ivory, Soot});
+    });
+    const MeshBuilder wheel = wall.At({0, 2.15, -0.1});
+    wheel.Slab({}, Circle(1.15f, 20), 0.12f, Gold);
+    Sunburst(wheel.At({0, 0, -0.065}), 0.95f, 12, {Soot, Venom, Soot, Candy});
+    Marquee(wheel.At({0, 0, -0.07}), Circle(1.05f, 10));
+    Skull(wheel.At({0, -0.3, -0.1}), Glowing(Candy));
+    Curtains(wall, 3.7f, 3.5f, Scarlet);
+    wall.Both().Rod({4.35, 0, -0.5}, {4.35, 1.7, -0.5}, 0.06f, Iron);
+    Lantern(wall.Both().At({4.35, 1.7, -0.5}), Venom);
+}
+
+void CrystalBall(Pen pen) {
+    pen.Lathe({}, {{0.34, 0}, {0.16, 0.2}, {0.26, 0.36}}, Gold, 8)
+        .Ball({0, 0.62, 0}, 0.33, Glowing(Lagoon, 0.6f))
+        .Glow({0, 0.62, 0}, 0.8f, Lagoon.WithAlpha(0.4f), 0.3f);
+}
+
+void Lollipop(Pen pen, Color flavour) {
+    pen.Rod({}, {0, 1.7, 0}, 0.06f, Ivory);
+    const MeshBuilder sweet = pen.At({0, 2.1, -0.08}, {15, 0, 0});
+    sweet.Slab({}, Circle(0.58f, 20), 0.16f, flavour);
+    Sunburst(sweet.At({0, 0, -0.085}), 0.52f, 10, {flavour, Ivory});
+}
+
+void FerrisWheel(Pen wall) {
+    const MeshBuilder hub = wall.At({0, 2.3, -0.35});
+    hub.At({}, {90, 0, 0}).Ring({}, 1.45f, 0.07f, Ivory).Ring({}, 0.8f, 0.05f, Candy);
+    hub.Both().Rod({}, {0.95, -2.3, -0.2}, 0.09f, Orchid);
+    hub.Slab({0, 0, -0.15}, Star(0.38f), 0.1f, Glowing(Gold));
+    int car = 0;
+    for (const Vec2& place : Circle(1.45f, 8)) {
+        hub.Rod({}, {place, 0}, 0.035f, Ivory);
+        hub.At({place, -0.15}, {0, 0, 180}).Slab({0, 0.05, 0}, Arch(0.56f, 0.38f), 0.3f, Cycle(PartyColours, car++));
+    }
+    Marquee(hub.At({0, 0, -0.1}, {0, 0, 22.5}), Circle(1.45f, 8));
+}
+
+void FunfairFurniture(Pen wall) {
+    Valance(wall.At({0, BackWallHeight, 0}), 9.56f, {Candy, Ivory});
+    FerrisWheel(wall);
+    Lollipop(wall.At({-2.6, 0, -0.4}, {0, 0, 6}, 1.1), Scarlet);
+    Lollipop(wall.At({2.6, 0, -0.4}, {0, 0, -6}, 1.1), Orchid);
+    Balloons(wall.Both().At({4.05, 0, -0.6}, {}, 1.3));
+}
+
+void IceCream(Pen pen) {
+    pen.Lathe({}, {{0.22, 0}, {0.07, 0.08}, {0.28, 0.6}}, Rgb(0xe8a85c), 8)
+        .Dome({0, 0.58, 0}, 0.34, Candy)
+        .Dome({0, 0.82, 0}, 0.24, Mint)
+        .Dome({0, 1.04, 0}, {0.09, 0.14, 0.09}, Scarlet);
+}
+
+}  // namespace
+
+RoomDesign BigTop() {
+    return {
+        .Floor = [](Pen pen) { Pave(pen, RoomFloor, {.Shades{Rgb(0xe8b068)}, .Wear = 0.035f, .Joint = 0}); },
+        .Rug =
+            [](Pen pen) {
+                Sunburst(pen, 2.25f, 20, {Scarlet, Ivory});
+                Over(pen).Decal({}, Circle(1.85f, 40), Rgb(0x2c55c9));
+                Over(pen, 2).Decal({}, Star(1.65f), Gold);
+                Over(pen, 3).Decal({}, Star(1.05f), Scarlet);
+            },
+        .Wallpaper{.Size{0.637, 4}, .Shades{Scarlet, Ivory}, .Wear = 0, .Joint = 0},
+        .Wainscot = Rgb(0x2c55c9),
+        .Furniture = BigTopFurniture,
+        .Trinket = [](Pen pen) { Podium(pen, Scarlet); },
+        .Emblem = Star(0.5f),
+        .Festive{Scarlet, Azure, Ivory},
+    };
+}
+
+RoomDesign Gallery() {
+    return {
+        .Floor =
+            [](Pen pen) {
+                Pave(pen.At({}, {0, 0, 90}), Area::Around({}, {RoomLayout::Depth, RoomLayout::Width}),
+                     {.Size{2.2, 0.625}, .Shades{Rgb(0x4a9be8)}, .Stagger = 0.4f, .Wear = 0.1f});
+            },
+        .Rug =
+            [](Pen pen) {
+                Bullseye(pen, 2, {Ivory, Tangerine, Ivory, Tangerine, Ivory, Scarlet});
+            },
+        .Wallpaper{.Size{2.4, 0.43}, .Shades{Rgb(0x233f94)}, .Stagger = 0.5f, .Wear = 0.1f},
+        .Wainscot = Tangerine,
+        .Furniture = GalleryFurniture,
+        .Trinket = [](Pen pen) { TeddyBear(pen, Candy); },
+        .Emblem = Circle(0.4f),
+        .Festive{Lemon, Tangerine},
+    };
+}
+
+RoomDesign Sideshow() {
+    return {
+        .Floor =
+            [](Pen pen) {
+                Harlequin(pen.At({}, {}, {1, 1.5, 1}), Area::Around({}, {10, 6}), 1, Rgb(0x7a35b8), Rgb(0x9a4fd6));
+            },
+        .Rug =
+            [](Pen pen) {
+                pen.Decal({}, Star(2.25f, 14, 0.88f), Gold);
+                // Discs that wander off the middle make the eye see a whirl.
+                for (int i = 0; i < 4; ++i) {
+                    const MeshBuilder ring = Over(pen, i + 1).At({}, {0, 0, 100 * i});
+                    ring.Decal({0.07 * i, 0, 0}, Circle(1.88f - 0.46f * i, 28),
+                               i % 2 == 0 ? Soot : Venom.Shaded(0.85f));
+                }
+            },
+        .Wallpaper{.Size{0.3, 4}, .Shades{Plum, Rgb(0x46197a)}, .Wear = 0, .Joint = 0},
+        .Wainscot = Rgb(0x1f8f66),
+        .Furniture = SideshowFurniture,
+        .Trinket = CrystalBall,
+        .Emblem = Star(0.52f, 6, 0.4f),
+        .Festive{Venom, Candy},
+    };
+}
+
+RoomDesign Funfair() {
+    return {
+        .Floor =
+            [](Pen pen) {
+                Pave(pen, RoomFloor, {.Shades{Rgb(0xff9cc8), Rgb(0xffd0e0), Rgb(0xffb8d4)}, .Wear = 0, .Joint = 0.03f});
+            },
+        .Rug =
+            [](Pen pen) {
+                pen.Decal({}, Star(2.25f, 18, 0.9f), Ivory);
+                Sunburst(Over(pen), 1.95f, 18, PartyColours);
+                Bullseye(Over(pen, 2), 0.6f, {Ivory, Gold});
+            },
+        .Wallpaper{.Size{0.8, 4}, .Shades{Mint, Rgb(0x5fd6c4)}, .Wear = 0, .Joint = 0},
+        .Wainscot = Rgb(0xe8509c),
+        .Furniture = FunfairFurniture,
+        .Trinket = IceCream,
+        .Emblem = Star(0.48f, 6, 0.7f),
+        .Festive = PartyColours,
+    };
+}
+
+}  // namespace Content::Scenery
