@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_graph.h"
+#include "engine/core/run_static.h"
 #include "foundation/namespaces.h"
 
 /// The movements that several kinds of figure share. Each adds to the pose that it is given.
@@ -24,5 +25,13 @@ void Celebrate(Pose& pose, const ClipTime& time);
 AnimationState& AddWhile(AnimationLayer& layer, AnimationState& hub, const char* parameter, Clip clip);
 /// Leans back and steadies a load overhead while "spine-go-back" is on.
 void AddCarryLayer(AnimationGraph& graph);
+
+/// The graph that `Build` fills, made when a run first asks for it.
+template <void (*Build)(AnimationGraph&)>
+std::shared_ptr<const AnimationGraph> Shared() {
+    static RunStatic<std::shared_ptr<AnimationGraph>> graph;
+    if (!*graph) Build(*(*graph = std::make_shared<AnimationGraph>()));
+    return *graph;
+}
 
 }  // namespace Content::Clips

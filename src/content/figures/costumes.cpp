@@ -19,8 +19,8 @@ void Fangs(Pen mouth) {
 }
 
 void VampireHead(Pen head) {
-    HairCap(head, Ink);
-    OnFace(head, 30).Slab({}, {{-0.2, 0.08}, {0, -0.16}, {0.2, 0.08}}, 0.1f, Ink);
+    HairCap(head, Night);
+    OnFace(head, 36).Slab({}, {{-0.2, 0.08}, {0, -0.16}, {0.2, 0.08}}, 0.1f, Night);
     Glare(head, Red, Ink);
     Fangs(OnFace(head, -22));
     Spike(head.Both(), {0.44, 0, 0}, {0.74, 0.2, -0.05}, 0.12f, Ice);
@@ -73,7 +73,7 @@ void WolfTorso(Pen torso) {
 }
 
 void MonsterHead(Pen head) {
-    head.Block({0, 0.05, 0}, {0.9, 1, 0.92}, Green).Block({0, 0.54, 0}, {0.96, 0.2, 0.98}, Ink);
+    head.Block({0, 0.05, 0}, {0.9, 1, 0.92}, Green).Block({0, 0.54, 0}, {0.96, 0.2, 0.98}, Night);
     Teeth(head, {0, 0.46, 0.47}, 5, 0.9f, -0.16f, Ink);
     Glare(head.At({0, 0, 0.03}), Lemon, Moss);
     Plate(head, {0, -0.26, 0.47}, {0.5, 0.05}, Ink);
@@ -122,7 +122,7 @@ void AddArmour(Pen torso, Color aura) {
 
 const std::vector<Costume>& Costumes() {
     static const std::vector<Costume> costumes{
-        {"vampire", "🧛", [] { return Outfit{"", Ice, Night, Ink, Ink, VampireHead, VampireTorso}; }, Red},
+        {"vampire", "🧛", [] { return Outfit{"", Ice, Wine, Ink, Ink, VampireHead, VampireTorso}; }, Red},
         {"mummy", "🤕", [] { return Outfit{"", Bone, Bone, Bone, Sand, MummyHead, MummyTorso}; }, Slime},
         {"witch", "🧙", [] { return Outfit{"", Slime, Plum, Ink, Red, WitchHead, [](Pen p) { Robe(p, Plum); }}; },
          Magenta},

@@ -77,7 +77,7 @@ void FriendlyFace(Pen head) {
 }
 
 void HairCap(Pen head, Color colour) {
-    head.At({}, {-32, 0, 0}).Lathe({}, {{0.48, -0.08}, {0.56, 0.02}, {0.5, 0.28}, {0.3, 0.49}, {0, 0.57}}, colour, 12);
+    head.At({}, {-40, 0, 0}).Lathe({}, {{0.48, -0.08}, {0.56, 0.02}, {0.5, 0.28}, {0.3, 0.49}, {0, 0.57}}, colour, 12);
 }
 
 void Cape(Pen torso, Color outside, Color lining) {

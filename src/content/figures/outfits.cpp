@@ -32,7 +32,7 @@ void Bun(Pen head, Color hair) {
 
 void Curls(Pen head, Color hair) {
     HairCap(head, hair);
-    Bead(head.At({}, {-32, 0, 0}).Around(6), {0, 0.28, 0.38}, 0.23, hair);
+    Bead(head.At({}, {-40, 0, 0}).Around(6), {0, 0.28, 0.38}, 0.23, hair);
 }
 
 void PeakedCap(Pen head, Color cloth) {
@@ -42,7 +42,7 @@ void PeakedCap(Pen head, Color cloth) {
 
 void BobbleHat(Pen head, Color wool) {
     HairCap(head, wool);
-    const MeshBuilder tilted = head.At({}, {-32, 0, 0});
+    const MeshBuilder tilted = head.At({}, {-40, 0, 0});
     tilted.Lathe({}, {{0.58, -0.04}, {0.56, 0.13}}, Snow, 12);
     Bead(tilted, {0, 0.66, 0}, 0.16, Snow);
 }
@@ -103,9 +103,9 @@ Outfit HeroOutfit() {
             .OnHead =
                 [](Pen head) {
                     Eye(AtEyes(head), 0.145f, 0.56f);
-                    Moustache(head, Snow);
+                    Moustache(head, Walnut);
                     Bead(OnFace(head, -7), {}, 0.07, Tan);
-                    HairCap(head, Snow);
+                    HairCap(head, Walnut);
                     const MeshBuilder hat = head.At({0, 0.38, -0.13}, {-12, 0, 0});
                     TopHat(hat, Plum, Orange);
                     hat.At({0, 0.625, 0}, {90, 0, 0}).Slab({}, StarOutline(0.22f), 0.02f, Glowing(Gold, 0.5f));
