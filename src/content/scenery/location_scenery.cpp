@@ -96,7 +96,7 @@ private:
                        {0, 0.52, -0.5 * span},
                        {0, 0.6, -0.75 * span},
                        {0, 0.85, -span}},
-                      0.06f, 0.06f, Scarlet)
+                      0.06f, 0.06f, Red)
                 .Shadow(0.4f);
         }
         const float length = _plan.QueueFront.z - _plan.Entrance.z;
@@ -107,7 +107,7 @@ private:
     }
 
     void Chevrons(Pen pen, int count) const {
-        const Color paint = Lerp(_design.Floor.Shades.front(), Ivory, 0.25f);
+        const Color paint = Lerp(_design.Floor.Shades.front(), Bone, 0.25f);
         pen.Row(count, {0, 1.7, 0}).Both().Decal({}, {{0, 0.35}, {0.55, -0.05}, {0.55, -0.35}, {0, 0.05}}, paint);
     }
 
@@ -197,29 +197,28 @@ private:
 namespace Content {
 
 SharedModel LocationScenery(const FloorPlan& plan) {
-    return Model::SeenFrom(Scenery::ViewDirection,
-                           [plan](const MeshBuilder& pen) { Scenery::Landscaper(pen, plan).Draw(); });
+    return Model::SeenFrom(Scenery::ViewDirection, [plan](Pen pen) { Scenery::Landscaper(pen, plan).Draw(); });
 }
 
 SharedModel ElevatorDoors(LocationTheme theme) {
-    return Model::Blending([theme](const MeshBuilder& pen, float shut) {
+    return Model::Blending([theme](Pen pen, float shut) {
         constexpr float Width = FloorPlan::ElevatorDoorWidth / 2;
         const Scenery::LocationDesign design = Scenery::DesignOf(theme);
         const MeshBuilder leaf =
             pen.Both().At({Width, 0, 0}, {}, {Lerp(0.1f, 1.f, shut), 1, 1}).At({-Width / 2, 1.3, 0});
         leaf.Box({}, {Width - 0.03, 2.6, 0.12}, design.Carpet)
-            .Decal({0, 0.45, -0.065}, design.CarpetEmblem, Scenery::Gold)
+            .Decal({0, 0.45, -0.065}, design.CarpetEmblem, Palette::Gold)
             .Row(4, {0.26, 0, 0})
-            .Panel({0, -0.65, -0.065}, {0.07, 0.9}, Scenery::Gold);
+            .Panel({0, -0.65, -0.065}, {0.07, 0.9}, Palette::Gold);
     });
 }
 
 SharedModel ElevatorBarrier() {
-    return Model::Of([](const MeshBuilder& pen) {
+    return Model::Of([](Pen pen) {
         const MeshBuilder trestle = pen.At({0, 0, -0.55});
-        trestle.Both().Block({0.95, 0.45, 0.06}, {0.14, 0.9, 0.2}, Scenery::Iron);
-        Scenery::Along(trestle.At({0, 0.72, -0.06}), 7, {0.33, 0, 0}, [](const MeshBuilder& stripe, int i) {
-            stripe.Box({}, {0.33, 0.32, 0.1}, i % 2 == 0 ? Scenery::Lemon : Scenery::Soot);
+        trestle.Both().Block({0.95, 0.45, 0.06}, {0.14, 0.9, 0.2}, Palette::Iron);
+        Scenery::Along(trestle.At({0, 0.72, -0.06}), 7, {0.33, 0, 0}, [](Pen stripe, int i) {
+            stripe.Box({}, {0.33, 0.32, 0.1}, i % 2 == 0 ? Palette::Lemon : Palette::Ink);
         });
     });
 }

@@ -5,17 +5,17 @@
 // Props that turn up in many places. They stand on the pen's origin.
 namespace Content::Scenery {
 
-void Flame(Pen pen, Color colour);
-void Candle(Pen pen, float height = 0.45f, Color flame = Candlelight);
+void Fire(Pen pen, Color colour);
+void WaxCandle(Pen pen, float height = 0.45f, Color flame = Candlelight);
 /// Three candles that have burnt down unevenly.
 void Candles(Pen pen, Color flame = Candlelight);
 void Candelabra(Pen pen);
 void Brazier(Pen pen, Color metal, Color flame);
 void Lantern(Pen pen, Color light);
 void Pumpkin(Pen pen);
-void JackOLantern(Pen pen);
-void Skull(Pen pen, Paint eyes = Soot);
-void Bone(Pen pen);
+void CarvedPumpkin(Pen pen);
+void SmallSkull(Pen pen, Paint eyes = Ink);
+void OldBone(Pen pen);
 void Barrel(Pen pen);
 void Crate(Pen pen);
 void Urn(Pen pen, Color clay, Color band);

@@ -14,6 +14,8 @@ constexpr float HalfWidth = (RoomLayout::Width - WallPlan::Thickness) / 2 - 0.02
 constexpr float HalfDepth = (RoomLayout::Depth - WallPlan::Thickness) / 2 - 0.02f;
 constexpr float WainscotHeight = 0.7f;
 const Vec2 RugPlace{0, 3.3};
+/// Dim enough for whoever stands on the rug to stand out.
+constexpr Color RugLight{0.88, 0.88, 0.95};
 
 /// In the order of `RoomTheme`.
 constexpr std::array RoomDesigns{Nursery, Library,    Kitchen, Ballroom, Tomb,     Catacomb,
@@ -43,11 +45,11 @@ void PaperWall(Pen wall, float halfLength, float height, const RoomDesign& desig
     Pave(wall.Lit(WallLight), {{-halfLength, WainscotHeight}, {halfLength, height}}, design.Wallpaper);
     Pave(wall, {{-halfLength, 0}, {halfLength, WainscotHeight}}, {.Size{0.8, 1}, .Shades{design.Wainscot}});
     wall.Row(4, {halfLength / 2, 0, 0})
-        .Box({0, WainscotHeight, 0}, {halfLength / 2, 0.09, 0.12}, Lerp(design.Wainscot, Ivory, 0.35f));
+        .Box({0, WainscotHeight, 0}, {halfLength / 2, 0.09, 0.12}, Lerp(design.Wainscot, Bone, 0.35f));
 }
 
 void Body(Pen pen, const RoomDesign& design) {
-    design.Rug(OnFloor(pen, RugPlace, 3));
+    design.Rug(OnFloor(pen.Lit([](const Vec3&) { return RugLight; }), RugPlace, 3));
     design.Floor(OnFloor(pen.Lit(RoomLight), {0, RoomLayout::Middle.z}, 0));
     PaperWall(BackWall(pen), HalfWidth, BackWallHeight, design);
     PaperWall(SideWalls(pen), HalfDepth, SideWallHeight, design);
@@ -57,7 +59,9 @@ void Body(Pen pen, const RoomDesign& design) {
 }
 
 void FirstDressing(Pen pen, const RoomDesign& design) {
-    Bunting(BackWall(pen).At({0, BackWallHeight + 0.05, -0.75}), 2 * HalfWidth, design.Festive);
+    const MeshBuilder wallTop = BackWall(pen).At({0, BackWallHeight, 0});
+    wallTop.Both().Rod({HalfWidth - 0.4, 0, 0}, {HalfWidth - 0.4, 0.8, 0}, 0.05f, Gold);
+    Bunting(wallTop.At({0, 0.75, 0}), 2 * (HalfWidth - 0.4f), design.Festive);
     design.Trinket(pen.Both().At({3.9, FrontWallHeight + CopingHeight, 0}, {}, 0.75));
     Round(pen.At({RugPlace.x, 0, RugPlace.y}), 12, [&](Pen spoke, int i) {
         OnFloor(spoke.At({0, 0, 2.6}, {}, {0.55, 1, 0.55}), {}, 8)
@@ -71,10 +75,10 @@ void SecondDressing(Pen pen, const RoomDesign& design) {
     FairyLights(SideWalls(pen).At({0, SideWallHeight + 0.1, -0.2}), 2 * HalfDepth, design.Festive);
     FairyLights(pen.Both().At({3.25, FrontWallHeight + 0.05, -0.36}), 2.9f, design.Festive);
     design.Trinket(pen.Both().At({2.7, FrontWallHeight + CopingHeight, 0}, {}, 0.6));
-    const MeshBuilder crest = BackWall(pen).At({0, BackWallHeight + 0.55, 0.1}, {20, 0, 0});
-    crest.Slab({}, Star(0.85f, 12, 0.8f), 0.16f, Glowing(Gold, 0.4f))
+    const MeshBuilder crest = BackWall(pen).At({0, BackWallHeight + 0.6, -0.3}, {20, 0, 0});
+    crest.Slab({}, StarOutline(0.85f, 12, 0.8f), 0.16f, Glowing(Gold, 0.4f))
         .Decal({0, 0, -0.09}, Circle(0.58f), design.Wainscot)
-        .Decal({0, 0, -0.1}, design.Emblem, Glowing(Ivory))
+        .Decal({0, 0, -0.1}, design.Emblem, Glowing(Bone))
         .Glow({}, 1.5f, Gold.WithAlpha(0.3f), 0.2f);
 }
 
@@ -83,7 +87,7 @@ void DoorLeaf(Pen pen, const RoomDesign& design) {
     const Outline leaf{{0.1, 0.15}, {Width, 0.15}, {Width, 1.2}, {0.7 * Width, 1.16}, {0.4 * Width, 1}, {0.1, 0.9}};
     pen.Slab({}, leaf, 0.12f, design.Wainscot)
         .Tube({{0.1, 0.9, 0}, {0.4 * Width, 1, 0}, {0.7 * Width, 1.16, 0}, {Width, 1.2, 0}}, 0.08f, 0.08f, Gold);
-    pen.At({0.58 * Width, 0.62, 0}, {}, {0.6, 0.6, 1}).Slab({}, design.Emblem, 0.15f, Ivory);
+    pen.At({0.58 * Width, 0.62, 0}, {}, {0.6, 0.6, 1}).Slab({}, design.Emblem, 0.15f, Bone);
 }
 
 /// Furniture that has stood under a sheet for a hundred years.
@@ -97,8 +101,8 @@ void DustSheet(Pen pen, float height) {
 void Boards(Pen pen) {
     for (const auto& [height, tilt] : {std::pair(0.3f, -3.f), {0.72f, 13.f}, {0.85f, -14.f}}) {
         const MeshBuilder board = pen.At({0, height, -0.36 - height / 8}, {12, 0, tilt});
-        board.Block({}, {3.5, 0.34, 0.1}, Oak.Shaded(0.7f + height / 3));
-        board.Both().Decal({1.5, 0, -0.055}, Circle(0.05f, 6), Soot);
+        board.Block({}, {3.5, 0.34, 0.1}, Pine.Shaded(0.7f + height / 3));
+        board.Both().Decal({1.5, 0, -0.055}, Circle(0.05f, 6), Ink);
     }
 }
 
@@ -117,7 +121,7 @@ void BoardedUp(Pen pen, const RoomDesign& design) {
     Cobweb(wall.Both().At({-HalfWidth, BackWallHeight, -0.05}), 2.2f);
     ArchedWindow(wall.At({0, 1.3, 0}), 1.4f, 1.8f, Iron);
     Boards(wall.At({0, 1.6, 0.1}, {}, 0.65));
-    pen.LightPool({0, 0, 5}, 2.8f, Azure.WithAlpha(0.2f));
+    pen.LightPool({0, 0, 5}, 2.8f, Blue.WithAlpha(0.2f));
     pen.At({-2.7, 1.75, 5.8}).Both().Decal({0.17, 0, 0}, Oval(0.16f, 0.26f, 8), Glowing(Lemon));
 }
 
@@ -129,13 +133,13 @@ namespace Content {
 RoomScenery SceneryOf(RoomTheme theme) {
     using namespace Scenery;
     const auto design = RoomDesigns[static_cast<std::size_t>(theme)];
-    const auto still = [design](void (*draw)(Scenery::Pen, const RoomDesign&)) {
-        return Model::SeenFrom(Scenery::ViewDirection, [=](Scenery::Pen pen) { draw(pen, design()); });
+    const auto still = [design](void (*draw)(Pen, const RoomDesign&)) {
+        return Model::SeenFrom(Scenery::ViewDirection, [=](Pen pen) { draw(pen, design()); });
     };
     return {.BoardedUp = still(BoardedUp),
             .Body = still(Body),
             .Dressings = {still(FirstDressing), still(SecondDressing)},
-            .DoorLeaf = Model::Of([design](Scenery::Pen pen) { DoorLeaf(pen, design()); })};
+            .DoorLeaf = Model::Of([design](Pen pen) { DoorLeaf(pen, design()); })};
 }
 
 }  // namespace Content

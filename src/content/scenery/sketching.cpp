@@ -44,13 +44,7 @@ Outline Diamond(float width, float height) {
     return Oval(width, height, 4);
 }
 
-Outline Star(float radius, int points, float waist) {
-    Outline outline = Circle(radius, 2 * points);
-    for (std::size_t i = 1; i < outline.size(); i += 2) outline[i] *= waist;
-    return outline;
-}
-
-Outline Bat(float span) {
+Outline BatOutline(float span) {
     const Outline wing{{0.1, 0.34}, {0.17, 0.12}, {0.55, 0.36}, {1, 0.08}, {0.68, 0}, {0.55, -0.2}, {0.28, -0.13}};
     Outline outline{{0, 0.2}};
     outline.insert(outline.end(), wing.begin(), wing.end());
@@ -62,14 +56,6 @@ Outline Bat(float span) {
 
 Outline Wedge(float radius, float degrees) {
     return {{0, 0}, OnDial(-degrees / 2) * radius, OnDial(0) * radius, OnDial(degrees / 2) * radius};
-}
-
-Outline Arch(float width, float height) {
-    const float radius = width / 2;
-    Outline outline{{radius, 0}, {-radius, 0}};
-    for (int angle = -90; angle <= 90; angle += 30)
-        outline.push_back(OnDial(angle) * radius + Vec2(0, height - radius));
-    return outline;
 }
 
 }  // namespace Content::Scenery

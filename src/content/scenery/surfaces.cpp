@@ -95,11 +95,4 @@ void Sunburst(Pen pen, float radius, int rays, const Colours& colours) {
     for (int i = 0; i < rays; ++i) pen.At({}, {0, 0, i * angle}).Decal({}, Wedge(radius, angle), Cycle(colours, i));
 }
 
-void Splat(Pen pen, float radius, Paint paint) {
-    pen.Decal({}, Oval(2 * radius, 1.5f * radius), paint)
-        .Decal({0.7 * radius, -0.5 * radius, 0}, Circle(0.5f * radius, 10), paint)
-        .Decal({-0.8 * radius, 0.45 * radius, 0}, Circle(0.42f * radius, 10), paint)
-        .Decal({-0.9 * radius, -0.9 * radius, 0}, Circle(0.18f * radius, 7), paint);
-}
-
 }  // namespace Content::Scenery

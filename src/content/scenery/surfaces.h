@@ -27,7 +27,5 @@ void Border(Pen pen, const Area& area, float width, Paint paint);
 /// Rings of equal width, from the outside in.
 void Bullseye(Pen pen, float radius, const Colours& rings);
 void Sunburst(Pen pen, float radius, int rays, const Colours& colours);
-/// A puddle of anything.
-void Splat(Pen pen, float radius, Paint paint);
 
 }  // namespace Content::Scenery

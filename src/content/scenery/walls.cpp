@@ -68,9 +68,9 @@ public:
             const bool hasLamp = std::ranges::find(lampPosts, place) != lampPosts.end();
             const float height = hasLamp ? LampPostHeight : wallHeight + PostRise;
             const MeshBuilder pen = PenAt(place);
-            pen.Box({0, height / 2, 0}, {PostWidth - 0.08, height, PostWidth - 0.08}, _design.Post)
-                .Box({0, 0.12, 0}, {PostWidth, 0.24, PostWidth}, _design.Coping)
-                .Block({0, height, 0}, {PostWidth + 0.08, 0.2, PostWidth + 0.08}, _design.Coping.Shaded(1.2f));
+            // No thicker than a side wall, or it would show through the wallpaper.
+            pen.Box({0, height / 2, 0}, {WallPlan::Thickness + 0.02, height, PostWidth}, _design.Post)
+                .Block({0, height, 0}, {PostWidth, 0.2, PostWidth + 0.1}, _design.Coping.Shaded(1.2f));
             (hasLamp ? _design.Lamp : _design.Finial)(pen.At({0, height + 0.1, 0}));
         }
     }
@@ -96,11 +96,12 @@ void ElevatorFront(Pen pen, const LocationDesign& design) {
         .Block({Jamb + 0.08, 1.3, -0.1}, {0.22, 2.6, 0.4}, Gold);
     pen.Block({0, 2.72, -0.03}, {FloorPlan::ElevatorWidth - 0.1, 0.34, 0.6}, design.Coping);
     const MeshBuilder dial = pen.At({0, 2.88, -0.1}, {15, 0, 0});
-    dial.Slab({}, Arch(1.7f, 0.9f), 0.2f, Gold).Decal({0, 0.08, -0.105}, Arch(1.4f, 0.71f), Glowing(Ivory, 0.7f));
+    dial.Slab({}, ArchOutline(1.7f, 0.9f), 0.2f, Gold)
+        .Decal({0, 0.08, -0.105}, ArchOutline(1.4f, 0.71f), Glowing(Bone, 0.7f));
     for (const float angle : {-60.f, 0.f, 60.f}) {
         dial.At({0, 0.12, -0.11}, {0, 0, angle}).Decal({0, 0.5, 0}, Circle(0.08f, 6), design.Carpet);
     }
-    dial.At({0, 0.14, -0.115}, {0, 0, 30}).Decal({}, {{-0.07, 0}, {0.07, 0}, {0, 0.5}}, Soot);
+    dial.At({0, 0.14, -0.115}, {0, 0, 30}).Decal({}, {{-0.07, 0}, {0.07, 0}, {0, 0.5}}, Ink);
     dial.Glow({0, 0.4, 0}, 1.3f, design.Lamplight.WithAlpha(0.25f));
 }
 
