@@ -133,19 +133,19 @@ Emitter Embers(Color colour, float radius) {
 }
 
 Emitter Flames(Color colour) {
-    return {.Picture = Puff(), .PerSecond = 50, .Life = {0.35, 0.6}, .Speed = {2, 3.6}, .Direction = Axes::Forward,
-            .SpreadDegrees = 22, .Radius = 0.15, .Gravity = -5, .Size = {0.8, 0.15},
-            .Colours = {colour, colour, Lemon}};
+    return {.PerSecond = 90, .Life = {0.35, 0.6}, .Speed = {3, 5.5}, .Direction = Axes::Forward, .SpreadDegrees = 35,
+            .Radius = 0.15, .Gravity = -12, .Size = {1.5, 0.4}, .Colours = {colour, colour, colour, Flame},
+            .IsAdditive = true};
 }
 
 Emitter Lightning() {
-    return {.Picture = "⚡", .PerSecond = 18, .Life = {0.2, 0.35}, .Speed = {3, 6}, .Radius = 0.3, .Size = {0.6, 1.1},
+    return {.Picture = "⚡", .PerSecond = 18, .Life = {0.2, 0.35}, .Speed = {5, 9}, .Radius = 0.3, .Size = {0.6, 1.1},
             .Spin = 500};
 }
 
 Emitter Fountain(const char* emoji, float gravity) {
-    return {.Picture = emoji, .PerSecond = 8, .Life = {0.8, 1.2}, .Speed = Vec2(1.6, 2.8) + gravity / 3,
-            .Direction = {0, 1, 0.35}, .SpreadDegrees = 50, .Radius = 0.3, .Gravity = gravity, .Size = {0.5, 0.9},
+    return {.Picture = emoji, .PerSecond = 8, .Life = {0.8, 1.2}, .Speed = Vec2(2.2, 3.4) + gravity / 3,
+            .SpreadDegrees = 55, .Radius = 0.3, .Gravity = gravity, .Size = {0.5, 0.9},
             .Spin = 40};
 }
 // clang-format on

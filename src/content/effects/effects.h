@@ -35,7 +35,7 @@ Emitter Fog(Color colour, float radius);
 Emitter Embers(Color colour, float radius);
 Emitter Flames(Color colour);
 Emitter Lightning();
-/// Throws an emoji up and forwards, again and again.
+/// Throws an emoji into the air, again and again.
 Emitter Fountain(const char* emoji, float gravity = 0);
 
 }  // namespace Effects
