@@ -82,6 +82,13 @@ Sprite Disc(Color colour) {
                     {RoundRect({0, 18}, {22, 7}, 3.5), Gloss}});
 }
 
+Sprite Alert() {
+    return Painted("alert", {40, 40}, 0,
+                   {{Circle({}, 19), Ink},
+                    {Circle({}, 15.5), Lit(Red), Red},
+                    {Both(Line({0, 8}, {0, -1}, 6), Circle({0, -9}, 3.2f)), Color::White()}});
+}
+
 Sprite BarTrack() {
     return Painted("bar track", {32, 32}, 15, {{Square(31, 15.5), Ink}, {Square(24, 12), Night}});
 }
@@ -114,6 +121,23 @@ Sprite Rays() {
 Sprite Arrow() {
     const Shape arrow = Polygon({{0, 24}, {21, 0}, {8, 0}, {8, -23}, {-8, -23}, {-8, 0}, {-21, 0}});
     return Painted("arrow", {64, 64}, 0, Outlined(Grown(arrow, 3)));
+}
+
+Sprite Gyroscooter() {
+    const auto mirrored = [](Shape half) -> Shape {
+        return [=](Vec2 point) { return half({std::abs(point.x), point.y}); };
+    };
+    const Shape deck = mirrored(Grown(Polygon({{-4, -9}, {18, -5}, {18, -17}, {-4, -15}}), 3));
+    const Shape wheels = mirrored(RoundRect({23, -13}, {12, 28}, 6));
+    const Shape guards = mirrored(RoundRect({22, -2}, {15, 11}, 5));
+    const Shape bolt = Polygon({{5, 29}, {-10, 11}, {-1, 11}, {-5, -2}, {10, 17}, {1, 17}});
+    return Painted("gyroscooter", {64, 64}, 0,
+                   {{Grown(Both(Both(deck, bolt), Both(wheels, guards)), 2), Ink},
+                    {deck, Snow, Steel},
+                    {wheels, Stone, Iron},
+                    {guards, Ice, Blue},
+                    {mirrored(RoundRect({9, -12}, {10, 3.5}, 1.7f)), Teal},
+                    {bolt, Lemon, Orange}});
 }
 
 Sprite SpotPlate() {

@@ -16,6 +16,8 @@ Sprite Pill();
 /// Glossy, with a lip below: buttons, tabs and title banners.
 Sprite Key(Color colour);
 Sprite Disc(Color colour);
+/// An exclamation mark on red.
+Sprite Alert();
 Sprite BarTrack();
 Sprite BarFill(Color colour);
 
@@ -26,6 +28,9 @@ Sprite Ring();
 Sprite Rays();
 /// Points up.
 Sprite Arrow();
+
+/// There is no emoji for it.
+Sprite Gyroscooter();
 
 /// The plate of a place on the floor, and the four corners that frame it.
 Sprite SpotPlate();
