@@ -2,6 +2,17 @@
 
 #include "content/kit/elements.h"
 
+/// Of the game's screen canvases, from the bottom up.
+namespace Content::SortOrders {
+
+inline constexpr int Steering = 0;
+inline constexpr int Hud = 10;
+inline constexpr int Windows = 20;
+inline constexpr int Overlay = 30;
+inline constexpr int Splash = 100;
+
+}  // namespace Content::SortOrders
+
 /// Who has which part of the screen, so that the heads-up elements of different features never meet.
 namespace Content::HudLayout {
 

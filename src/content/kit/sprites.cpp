@@ -89,6 +89,15 @@ Sprite Alert() {
                     {Both(Line({0, 8}, {0, -1}, 6), Circle({0, -9}, 3.2f)), Color::White()}});
 }
 
+Sprite Switch(bool isOn) {
+    const Vec2 knob{isOn ? 18 : -18, 0};
+    return Painted(isOn ? "switch on" : "switch off", {88, 52}, 0,
+                   {{RoundRect({}, {86, 50}, 25), Ink},
+                    {RoundRect({}, {79, 43}, 21.5), isOn ? Confirm : Unavailable},
+                    {Circle(knob, 19), Ink},
+                    {Circle(knob, 16), Snow, Steel}});
+}
+
 Sprite BarTrack() {
     return Painted("bar track", {32, 32}, 15, {{Square(31, 15.5), Ink}, {Square(24, 12), Night}});
 }
@@ -104,6 +113,10 @@ Sprite Cross() {
 
 Sprite Tick() {
     return Painted("tick", {48, 48}, 0, Outlined(Both(Line({-14, 0}, {-4, -11}, 10), Line({-4, -11}, {14, 12}, 10))));
+}
+
+Sprite Dot() {
+    return Painted("dot", {128, 128}, 0, {{Circle({}, 63), Color::White()}});
 }
 
 Sprite Ring() {

@@ -18,12 +18,14 @@ Sprite Key(Color colour);
 Sprite Disc(Color colour);
 /// An exclamation mark on red.
 Sprite Alert();
+Sprite Switch(bool isOn);
 Sprite BarTrack();
 Sprite BarFill(Color colour);
 
 /// White, to be tinted.
 Sprite Cross();
 Sprite Tick();
+Sprite Dot();
 Sprite Ring();
 Sprite Rays();
 /// Points up.
