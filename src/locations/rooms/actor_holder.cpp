@@ -1,0 +1,39 @@
+#include "locations/rooms/actor_holder.h"
+
+#include <algorithm>
+
+#include "creatures/actors/actor.h"
+
+namespace Gameplay {
+
+int ActorHolder::NumBoughtActors() const {
+    return static_cast<int>(
+        std::ranges::count_if(ActorsInf, [](const ActorInf& inf) { return inf.Actor->IsBought(); }));
+}
+
+std::vector<Ref<Actor>> ActorHolder::ActorsThatAre(bool bought) const {
+    std::vector<Ref<Actor>> actors;
+    for (const ActorInf& inf : ActorsInf) {
+        if (inf.Actor->IsBought() == bought) actors.push_back(inf.Actor);
+    }
+    return actors;
+}
+
+Ref<CageLock> ActorHolder::GetActorCageLock(const Actor& actor) const {
+    const auto found = std::ranges::find_if(ActorsInf, [&](const ActorInf& inf) { return inf.Actor == &actor; });
+    return found == ActorsInf.end() ? nullptr : found->CageLock;
+}
+
+bool ActorHolder::IsAnyDeepSleeping() const {
+    return std::ranges::any_of(ActorsInf, [](const ActorInf& inf) { return inf.Actor->IsDeepSleeping(); });
+}
+
+void ActorHolder::WakeBoughtActors() const {
+    for (const auto& actor : ActiveActors()) actor->WakeUp();
+}
+
+void ActorHolder::PutBoughtActorsToSleep() const {
+    for (const auto& actor : ActiveActors()) actor->FallAsleep();
+}
+
+}  // namespace Gameplay
