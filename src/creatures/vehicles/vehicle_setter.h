@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "foundation/namespaces.h"
+
+namespace UI {
+class MyButton;
+}
+
+namespace Gameplay {
+
+class EnterTrigger;
+class ExitTrigger;
+class Vehicle;
+
+/// The heads-up panel with the buttons for getting on and off.
+class VehicleWindow : public Component {
+public:
+    Ref<Engine::CanvasGroup> CanvasGroup;
+    Ref<MyButton> GetOn;
+    Ref<MyButton> GetOff;
+
+    void Enable(bool isShown);
+    /// Shows the one button that makes sense.
+    void SetRiding(bool isRiding);
+    /// For a hero who was put on the vehicle by a reward.
+    void ShowFromManager();
+
+private:
+    void Created() override;
+};
+
+/// The zone around a parked vehicle in which the hero is offered a ride.
+class VehicleSetter : public Component {
+public:
+    Ref<Gameplay::Vehicle> Vehicle;
+    Ref<Gameplay::EnterTrigger> EnterTrigger;
+    Ref<Gameplay::ExitTrigger> ExitTrigger;
+
+    void ShowVehicleWindow();
+    void HideVehicleWindow();
+    void GetOn();
+    void GetOff();
+
+private:
+    void Created() override;
+
+    Subscription _getOnClicks;
+    Subscription _getOffClicks;
+};
+
+}  // namespace Gameplay
