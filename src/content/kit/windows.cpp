@@ -27,6 +27,21 @@ private:
     }
 };
 
+Box BodyBox(const FrameStyle& style) {
+    return {{0, -30}, style.Size};
+}
+
+/// Returns the close button, if the style has one.
+MyButton* DressAsFrame(SceneObject& body, const FrameStyle& style) {
+    AddSolid(body, Sprites::Panel(), {{0, -style.Size.y / 2}, style.Size, Anchors::Top});
+    const Box banner{{0, 2}, {std::min(style.Size.x - 130, 330.f), BannerHeight}, Anchors::Top};
+    AddCaption(AddSolid(body, Sprites::Key(style.Accent), banner).Object(), style.Title);
+    if (!style.HasCloseButton) return nullptr;
+    MyButton& close = AddButton(body, "Close", Sprites::Disc(Palette::Red), {{-20, -12}, {58, 58}, Anchors::TopRight});
+    AddImage(close.Object(), Sprites::Cross(), {{0, 1}, {32, 32}});
+    return &close;
+}
+
 }  // namespace
 
 MyButton& AddTextButton(SceneObject& parent, std::string name, std::string caption, Color colour, const Box& box) {
@@ -48,17 +63,15 @@ SceneObject& AddBareBody(BaseWindow& window, const Box& box) {
 }
 
 SceneObject& AddFrame(BaseWindow& window, const FrameStyle& style) {
-    SceneObject& body = AddBareBody(window, {{0, -30}, style.Size});
-    AddSolid(body, Sprites::Panel(), {{0, -style.Size.y / 2}, style.Size, Anchors::Top});
-    const Box banner{{0, 2}, {std::min(style.Size.x - 130, 330.f), BannerHeight}, Anchors::Top};
-    AddCaption(AddSolid(body, Sprites::Key(style.Accent), banner).Object(), style.Title);
-    if (style.HasCloseButton) {
-        MyButton& close =
-            AddButton(body, "Close", Sprites::Disc(Palette::Red), {{-20, -12}, {58, 58}, Anchors::TopRight});
-        AddImage(close.Object(), Sprites::Cross(), {{0, 1}, {32, 32}});
-        window.CloseButtons.emplace_back(close);
-    }
+    SceneObject& body = AddBareBody(window, BodyBox(style));
+    if (MyButton* close = DressAsFrame(body, style)) window.CloseButtons.emplace_back(close);
     return body;
+}
+
+Prompt AddPrompt(SceneObject& canvas, const FrameStyle& style) {
+    AddSolid(canvas, Sprite::White(), Box::Fill()).Tint = Palette::Ink.WithAlpha(0.7f);
+    SceneObject& body = AddRect(canvas, "Body", BodyBox(style));
+    return {body, DressAsFrame(body, style)};
 }
 
 SceneObject& AddRowList(SceneObject& body) {

@@ -48,6 +48,14 @@ struct FrameStyle {
 /// units of the body, whose first child is the panel.
 SceneObject& AddFrame(BaseWindow& window, const FrameStyle& style);
 
+struct Prompt {
+    SceneObject& Body;
+    MyButton* CloseButton;
+};
+
+/// The same frame without a window behind it, on a darkened canvas that keeps touches from the game.
+Prompt AddPrompt(SceneObject& canvas, const FrameStyle& style);
+
 /// Stacks rows from below the banner of a frame, and keeps the panel just long enough to hold them.
 SceneObject& AddRowList(SceneObject& body);
 

@@ -55,6 +55,14 @@ Shape Shapes::Circle(Vec2 center, float radius) {
     return [=](Vec2 point) { return Distance(point, center) - radius; };
 }
 
+Shape Shapes::Ellipse(Vec2 center, Vec2 radii) {
+    return [=](Vec2 point) {
+        const Vec2 scaled = (point - center) / radii;
+        const float reach = Length(scaled);
+        return reach < 1e-3f ? -std::min(radii.x, radii.y) : reach * (reach - 1) / Length(scaled / radii);
+    };
+}
+
 Shape Shapes::Line(Vec2 from, Vec2 to, float width) {
     return [=](Vec2 point) { return DistanceToSegment(point, from, to) - width / 2; };
 }
@@ -85,6 +93,22 @@ Shape Shapes::Outline(Shape shape, float width) {
 Shape Shapes::Without(Shape shape, Shape hole) {
     return
         [shape = std::move(shape), hole = std::move(hole)](Vec2 point) { return std::max(shape(point), -hole(point)); };
+}
+
+Shape Shapes::Within(Shape shape, Shape bounds) {
+    return Without(std::move(shape), [bounds = std::move(bounds)](Vec2 point) { return -bounds(point); });
+}
+
+Shape Shapes::Union(std::vector<Shape> shapes) {
+    return [shapes = std::move(shapes)](Vec2 point) {
+        float nearest = 1e9f;
+        for (const Shape& shape : shapes) nearest = std::min(nearest, shape(point));
+        return nearest;
+    };
+}
+
+Shape Shapes::Mirrored(Shape shape) {
+    return [shape = std::move(shape)](Vec2 point) { return shape({std::abs(point.x), point.y}); };
 }
 
 }  // namespace Engine

@@ -15,11 +15,16 @@ namespace Shapes {
 
 Shape RoundRect(Vec2 center, Vec2 size, float radius);
 Shape Circle(Vec2 center, float radius);
+Shape Ellipse(Vec2 center, Vec2 radii);
 Shape Line(Vec2 from, Vec2 to, float width);
 Shape Polygon(std::vector<Vec2> corners);
 Shape Grown(Shape shape, float margin);
 Shape Outline(Shape shape, float width);
 Shape Without(Shape shape, Shape hole);
+Shape Within(Shape shape, Shape bounds);
+Shape Union(std::vector<Shape> shapes);
+/// The right half of `shape`, and its mirror image on the left.
+Shape Mirrored(Shape shape);
 
 }  // namespace Shapes
 
