@@ -16,7 +16,7 @@ namespace Content {
 
 Puddle& AddPuddle(SceneObject& room);
 
-/// A mirrored wardrobe whose doors look at the camera; actors wait inside it, at `position`.
+/// A gate of two mirrors in front of the stand at `position`, where the actor waits.
 MirrorActorWall& AddActorWall(SceneObject& room, const Vec3& position);
 
 struct ShootingGallery {

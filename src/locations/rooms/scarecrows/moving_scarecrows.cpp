@@ -38,7 +38,7 @@ void BlendShapeScarecrow::Morph(float from, float to) {
     for (const auto& renderer : MeshRenderers) {
         Tweens::Kill(*renderer);
         renderer->BlendWeight = from;
-        Tweens::Value(*renderer, from, to, TweenTime, [renderer](float weight) { renderer->BlendWeight = weight; });
+        Tweens::Field(*renderer, renderer->BlendWeight, to, TweenTime);
     }
 }
 
