@@ -17,7 +17,7 @@ struct Hud {
 };
 
 /// The joystick with its `InputManager`, the money counter, the settings, the tutorial's hand, the splash, and the
-/// windows for shopping and rewards, entered into `registry`. The vehicle templates must be registered by now.
+/// windows for shopping and rewards, entered into `registry`.
 Hud AddHud(SceneObject& scene, UIManager& registry);
 
 }  // namespace Content
