@@ -1,7 +1,7 @@
 #include "locations/location_loader.h"
 
 #include "creatures/hero/hero.h"
-#include "economy/travel/travel_and_income_window.h"
+#include "economy/income/travel_and_income_window.h"
 #include "engine/canvas/canvas_tweens.h"
 #include "foundation/data/player_saves.h"
 #include "foundation/helpers/canvas_group_extension.h"

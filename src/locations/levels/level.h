@@ -20,7 +20,7 @@ public:
     Event<> OnLevelLoaded;
     Event<> OnLevelCompleted;
     Event<> OnLevelLosing;
-    Event<LevelProgress> OnProgressUpdated;
+    Event<Gameplay::LevelProgress> OnProgressUpdated;
     Gameplay::LevelProgress LevelProgress;
     bool LevelStarted = false;
 

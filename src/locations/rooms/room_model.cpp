@@ -33,7 +33,7 @@ void RoomModel::FirstFrame() {
 
 void RoomModel::OnBoughtChanged(bool isBought, bool /*wasBought*/) {
     if (!isBought) return;
-    RatingLevelSystem::Award();
+    RatingLevelSystem::Instance()->AddHorrorPoints();
     OnOpenRoom();
     RoomData().IsBought.OnChanged.RemoveAllOf(*this);
     OnBuyRoomEvent();

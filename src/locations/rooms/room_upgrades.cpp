@@ -31,7 +31,7 @@ void RoomUpgrades::Grow() {
 void RoomUpgrades::OnUpgradeBought(bool isBought, bool /*wasBought*/) {
     if (!isBought) return;
     Grow();
-    RatingLevelSystem::Award();
+    RatingLevelSystem::Instance()->AddHorrorPoints();
     if (ShowOnCameraUpgrade) ShowOnCamera();
     CountForQuest();
     OnOpenUpgradeEvent(_maxVisitorInRoom);

@@ -26,7 +26,7 @@ void ExhibitModel::FirstFrame() {
 
 void ExhibitModel::OnBoughtChanged(bool isBought, bool /*wasBought*/) {
     if (!isBought) return;
-    RatingLevelSystem::Award();
+    RatingLevelSystem::Instance()->AddHorrorPoints();
     OnBuyExhibitEvent();
     OnOpenExhibit();
     OnQuestValueAdded->Raise(typeid(ExhibitModel));

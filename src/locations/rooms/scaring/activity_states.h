@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "locations/rooms/base_room_ai.h"
 
 namespace Gameplay {
