@@ -9,7 +9,7 @@ namespace Engine {
 
 void Contacts::Touch(Collider& a, Collider& b) {
     if (b.Life().Serial() < a.Life().Serial()) return Touch(b, a);
-    _found.push_back({{a.Life().Serial(), b.Life().Serial()}, a, b});
+    _found.push_back({{a.Life().Serial(), b.Life().Serial()}, {a, b}});
 }
 
 void Contacts::Report() {
@@ -18,34 +18,38 @@ void Contacts::Report() {
     _found.erase(repeats.begin(), repeats.end());
 
     for (Pair& pair : _touching) {
-        if (std::ranges::binary_search(_found, pair.Key, {}, &Pair::Key)) continue;
-        if (std::exchange(pair.IsOpen, false)) Tell(pair, Phase::Exit);
+        if (!std::ranges::binary_search(_found, pair.Key, {}, &Pair::Key)) Close(pair);
     }
     for (Pair& pair : _found) {
         const auto before = std::ranges::lower_bound(_touching, pair.Key, {}, &Pair::Key);
-        pair.IsOpen = before != _touching.end() && before->Key == pair.Key && before->IsOpen;
+        if (before != _touching.end() && before->Key == pair.Key) pair.HasEntered = before->HasEntered;
     }
     _touching.swap(_found);
     _found.clear();
-
-    for (Pair& pair : _touching) {
-        const auto isLive = [](const Collider* collider) { return collider && collider->IsActiveAndEnabled(); };
-        if (!isLive(pair.First) || !isLive(pair.Second)) continue;
-        Tell(pair, std::exchange(pair.IsOpen, true) ? Phase::Stay : Phase::Enter);
-    }
+    for (Pair& pair : _touching) Keep(pair);
 }
 
 void Contacts::Drop(Collider& collider) {
     const std::uint64_t serial = collider.Life().Serial();
     for (Pair& pair : _touching) {
-        if (pair.Key.first != serial && pair.Key.second != serial) continue;
-        if (std::exchange(pair.IsOpen, false)) Tell(pair, Phase::Exit);
+        if (pair.Key.first == serial || pair.Key.second == serial) Close(pair);
     }
 }
 
-void Contacts::Tell(const Pair& pair, Phase phase) {
-    if (pair.First && pair.Second) TellSide(*pair.First, *pair.Second, phase);
-    if (pair.First && pair.Second) TellSide(*pair.Second, *pair.First, phase);
+void Contacts::Keep(Pair& pair) {
+    const auto isLive = [](const Collider* collider) { return collider && collider->IsActiveAndEnabled(); };
+    for (const int side : {0, 1}) {
+        if (!std::ranges::all_of(pair.Sides, isLive)) return;
+        const Phase phase = std::exchange(pair.HasEntered[side], true) ? Phase::Stay : Phase::Enter;
+        TellSide(*pair.Sides[side], *pair.Sides[1 - side], phase);
+    }
+}
+
+void Contacts::Close(Pair& pair) {
+    for (const int side : {0, 1}) {
+        if (!std::exchange(pair.HasEntered[side], false) || !pair.Sides[0] || !pair.Sides[1]) continue;
+        TellSide(*pair.Sides[side], *pair.Sides[1 - side], Phase::Exit);
+    }
 }
 
 void Contacts::TellSide(Collider& side, Collider& other, Phase phase) {

@@ -20,15 +20,16 @@ private:
 
     struct Pair {
         std::pair<std::uint64_t, std::uint64_t> Key;
-        Ref<Collider> First;
-        Ref<Collider> Second;
-        bool IsOpen = false;
+        std::array<Ref<Collider>, 2> Sides;
+        /// For each side, from its enter to its exit: the first to hear may part the pair before the other has.
+        std::array<bool, 2> HasEntered{};
     };
 
-    static void Tell(const Pair& pair, Phase phase);
+    static void Keep(Pair& pair);
+    static void Close(Pair& pair);
     static void TellSide(Collider& side, Collider& other, Phase phase);
 
-    /// Both sorted by key. A pair is open from its enter to its exit.
+    /// Both sorted by key.
     std::vector<Pair> _touching;
     std::vector<Pair> _found;
 };

@@ -1,0 +1,126 @@
+#include "content/hud/mishap_alerts.h"
+
+#include "content/hud/hud_layout.h"
+#include "engine/canvas/sprite_art.h"
+#include "engine/rendering/camera.h"
+#include "engine/run.h"
+#include "locations/activities/activity_camera_tv.h"
+#include "locations/activities/nav_pointers.h"
+#include "ui/visuals/scene_visuals.h"
+
+namespace Content {
+namespace {
+
+using namespace Palette;
+using namespace Shapes;
+
+const Vec2 SetSize{180, 140};
+const Vec2 PictureSize{152, 112};
+
+/// Keeps its object as near to its parent as the screen's edges and the read-outs along them allow.
+class StayInSight : public Component {
+    void AfterFrame() override {
+        const float unit = Canvas::ScaleFactor();
+        const Vec2 low = Vec2(58, HudLayout::BannerHeight + 58) * unit;
+        const Vec2 high = Vec2(Run::Current().ScreenSize()) - Vec2(58, 210) * unit;
+        Object().SetPosition({glm::clamp(Vec2(Object().Parent()->Position()), low, high), 0});
+    }
+};
+
+/// A drop that points down, round a hollow for the face.
+Sprite Pin() {
+    static const Sprite pin = [] {
+        const Shape ball = Circle({}, 33);
+        const Shape tip = Grown(Polygon({{-19, -23}, {0, -49}, {19, -23}}), 2);
+        return PaintSprite({"pin",
+                            {80, 112},
+                            {{Grown(ball, 4), Ink},
+                             {Grown(tip, 4), Ink},
+                             {ball, Orange, Red},
+                             {tip, Orange, Red},
+                             {Circle({}, 27), Snow},
+                             {Line({0, 14}, {0, -2}, 9), Red},
+                             {Circle({0, -15}, 5), Red}}});
+    }();
+    return pin;
+}
+
+/// The cabinet, with a hole for the picture.
+Sprite TelevisionSet() {
+    static const Sprite set = [] {
+        const Shape glass = RoundRect({}, PictureSize - 4.f, 16);
+        const auto frame = [&](float inset) { return Without(RoundRect({}, SetSize - 2 * inset, 28 - inset), glass); };
+        return PaintSprite({"television",
+                            SetSize,
+                            {{frame(1), Ink},
+                             {frame(5), Gold, Orange},
+                             {Outline(glass, 4), Ink},
+                             {Line({-62, 34}, {-50, 44}, 5), Snow.WithAlpha(0.35f)}}});
+    }();
+    return set;
+}
+
+Sprite Aerial() {
+    static const Sprite aerial = [] {
+        const Shape rod = Line({0, -16}, {22, 8}, 4);
+        const Shape rods = [rod](Vec2 point) { return rod({std::abs(point.x), point.y}); };
+        const Shape knobs = [](Vec2 point) { return Distance(Vec2(std::abs(point.x), point.y), Vec2(22, 8)) - 4; };
+        return PaintSprite(
+            {"aerial", {64, 32}, {{Grown(rods, 2.5f), Ink}, {Grown(knobs, 3), Ink}, {rods, Steel}, {knobs, Red}}});
+    }();
+    return aerial;
+}
+
+void AddLiveTag(SceneObject& set) {
+    SceneObject& tag = AddImage(set, Sprites::BarTrack(), {{0, 4}, {76, 30}, Anchors::Bottom}).Object();
+    AddImage(tag, Sprites::Dot(), {{-22, 0}, {11, 11}}, Red).Object().Add<ScaleUpDown>().ScaleByStart = true;
+    AddLabel(tag, "LIVE", 17, {{8, 0}, {44, 20}});
+}
+
+void AddTelevision(SceneObject& canvas) {
+    const auto picture = std::make_shared<const RenderTexture>(RenderTexture{PictureSize * 2.f});
+    auto& television = AddRect(canvas, "Television", HudLayout::Television).Add<ActivityCameraTV>();
+    television.LookingHeight = 7.5f;
+    television.LookingDistance = 5;
+    television.CameraActivityShower = Template("Television camera", [picture](SceneObject& root) {
+        auto& camera = root.Add<Camera>();
+        camera.FieldOfView = 38;
+        camera.Background = Ink;
+        camera.Target = picture;
+    });
+
+    SceneObject& set = AddRect(television.Object(), "Set", {{0, -10}, SetSize});
+    set.SetActive(false);
+    AddImage(set, Aerial(), {{0, 12}, {64, 32}, Anchors::Top});
+    AddImage(set, {}, {{}, PictureSize}).Texture = picture;
+    AddImage(set, TelevisionSet(), Box::Fill());
+    AddLiveTag(set);
+    television.TvImage = set;
+}
+
+void BuildPointerIcon(SceneObject& root) {
+    auto& icon = root.Add<ActivityPointerIcon>();
+    SceneObject& sign = root.AddChild("Sign");
+    sign.Add<StayInSight>();
+    icon.Arrow = AddImage(sign, {}, {{}, Pin().NativeSize()});
+    icon.Icon = AddImage(sign, {}, {{}, {56, 54}});
+}
+
+}  // namespace
+
+void AddMishapAlerts(SceneObject& canvas) {
+    AddTelevision(canvas);
+    auto& provider = AddRect(canvas, "Pointers", {}).Add<NavPointerProvider>();
+    provider.PointerParent = provider.Object();
+    provider.IconPrefab = Template("Pointer icon", BuildPointerIcon);
+}
+
+Template MishapPointer() {
+    return Template("Mishap pointer", [](SceneObject& root) {
+        auto& pointer = root.Add<NavPointer>();
+        pointer.Icon = "😯";
+        pointer.Arrow = Pin();
+    });
+}
+
+}  // namespace Content
