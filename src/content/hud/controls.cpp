@@ -48,7 +48,7 @@ void AddDragHint(SceneObject& canvas, Joystick& joystick) {
 }
 
 void AddVibrationSwitch(SceneObject& panel) {
-    AddLeftLabel(panel, "📳 Vibration", 26, {{112, 0}, {176, 34}, Anchors::Left});
+    AddLeftLabel(panel, "Vibration", 26, {{118, 0}, {176, 34}, Anchors::Left});
     auto& toggle = AddButton<VibroButton>(panel, "Vibration", {}, {{-66, 0}, {88, 52}, Anchors::Right});
     toggle.TargetImage = toggle.Image();
     toggle.OnImage = Sprites::Switch(true);

@@ -33,7 +33,7 @@ ExhibitBoughtWindow& AddExhibitNotice(SceneObject& canvas) {
     window.Text = AddLabel(body, "", 36, {{0, -5}, {340, 46}}, Palette::Lemon);
     const Box banner{{0, 4}, {220, 52}, Anchors::Top};
     AddCaption(AddImage(body, Sprites::Key(Palette::Orange), banner).Object(), "NEW EXHIBIT!");
-    for (const Vec2 side : {Anchors::TopLeft, Anchors::BottomRight}) AddImage(body, "✨", {{}, {52, 52}, side});
+    for (const Vec2& side : {Anchors::TopLeft, Anchors::BottomRight}) AddImage(body, "✨", {{}, {52, 52}, side});
     return window;
 }
 

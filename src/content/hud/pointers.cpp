@@ -26,7 +26,8 @@ void BuildTargetArrow(SceneObject& root) {
 
 TutorArrow& AddTutorArrow(SceneObject& hero) {
     auto& tutor = hero.AddChild("Tutor arrow").Add<TutorArrow>();
-    tutor.Radius = 1.9f;
+    tutor.Radius = 1.7f;
+    tutor.FadeRadius = 3.6f;
     tutor.Arrow = tutor.Object().AddChild("Arrow");
     SceneObject& canvas = AddFloorCanvas(*tutor.Arrow, "Picture", {0, 0.05, 0});
     AddImage(canvas, Sprite::Glow(), {{}, {130, 130}}, Gold.WithAlpha(0.5f));

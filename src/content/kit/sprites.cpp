@@ -136,6 +136,32 @@ Sprite Arrow() {
     return Painted("arrow", {64, 64}, 0, Outlined(Grown(arrow, 3)));
 }
 
+Sprite Bicycle() {
+    const Shape wheels = Both(Circle({-17, -11}, 12.5), Circle({17, -11}, 12.5));
+    const Shape frame =
+        Both(Outline(Polygon({{-17, -11}, {-7, 7}, {11, 7}, {0, -11}}), 4), Line({17, -11}, {9, 16}, 4));
+    const Shape grips = Both(Line({-12, 12}, {-4, 12}, 5), Line({3, 18}, {11, 17}, 4.5));
+    return Painted("bicycle", {64, 64}, 0,
+                   {{Grown(wheels, 2), Ink},
+                    {wheels, Stone, Iron},
+                    {Grown(wheels, -4), Snow, Steel},
+                    {Grown(Both(frame, grips), 1.8f), Ink},
+                    {frame, Ice, Teal},
+                    {grips, Gold, Orange}});
+}
+
+Sprite Wagon() {
+    const Shape tub = Grown(Polygon({{-24, 6}, {20, 6}, {16, -10}, {-20, -10}}), 2);
+    const Shape body = Both(tub, Line({16, -9}, {28, -9}, 3));
+    const Shape wheels = Both(Circle({-14, -17}, 6.5), Circle({10, -17}, 6.5));
+    return Painted("wagon", {64, 64}, 0,
+                   {{Grown(Both(body, wheels), 2), Ink},
+                    {body, Lit(Red), Wine},
+                    {Line({-19, 1}, {15, 1}, 2.5), Snow},
+                    {wheels, Stone, Iron},
+                    {Grown(wheels, -3.5), Gold}});
+}
+
 Sprite Gyroscooter() {
     const auto mirrored = [](Shape half) -> Shape {
         return [=](Vec2 point) { return half({std::abs(point.x), point.y}); };
@@ -146,10 +172,10 @@ Sprite Gyroscooter() {
     const Shape bolt = Polygon({{5, 29}, {-10, 11}, {-1, 11}, {-5, -2}, {10, 17}, {1, 17}});
     return Painted("gyroscooter", {64, 64}, 0,
                    {{Grown(Both(Both(deck, bolt), Both(wheels, guards)), 2), Ink},
-                    {deck, Snow, Steel},
+                    {deck, Pink, Magenta},
                     {wheels, Stone, Iron},
-                    {guards, Ice, Blue},
-                    {mirrored(RoundRect({9, -12}, {10, 3.5}, 1.7f)), Teal},
+                    {guards, Lilac, Violet},
+                    {mirrored(RoundRect({9, -12}, {10, 3.5}, 1.7f)), Ice},
                     {bolt, Lemon, Orange}});
 }
 

@@ -31,7 +31,9 @@ Sprite Rays();
 /// Points up.
 Sprite Arrow();
 
-/// There is no emoji for it.
+/// In the colours of their models.
+Sprite Bicycle();
+Sprite Wagon();
 Sprite Gyroscooter();
 
 /// The plate of a place on the floor, and the four corners that frame it.

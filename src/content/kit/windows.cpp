@@ -42,6 +42,15 @@ MyButton* DressAsFrame(SceneObject& body, const FrameStyle& style) {
     return &close;
 }
 
+/// Darkens the game behind a window as far as the window has grown. Touches pass through it.
+class Shade : public Component {
+public:
+    Ref<SceneObject> Body;
+
+private:
+    void AfterFrame() override { Object().Get<Image>()->Tint.A = 0.5f * Clamp01(Body->LocalScale().x); }
+};
+
 }  // namespace
 
 MyButton& AddTextButton(SceneObject& parent, std::string name, std::string caption, Color colour, const Box& box) {
@@ -64,6 +73,9 @@ SceneObject& AddBareBody(BaseWindow& window, const Box& box) {
 
 SceneObject& AddFrame(BaseWindow& window, const FrameStyle& style) {
     SceneObject& body = AddBareBody(window, BodyBox(style));
+    SceneObject& shade = AddImage(*window.Container, Sprite::White(), Box::Fill(), Palette::Ink.WithAlpha(0)).Object();
+    shade.Add<Shade>().Body = body;
+    shade.SetSiblingIndex(0);
     if (MyButton* close = DressAsFrame(body, style)) window.CloseButtons.emplace_back(close);
     return body;
 }

@@ -58,7 +58,7 @@ void MoneyCase(Pen pen) {
 void MoneyBag(Pen pen) {
     pen.Lathe({}, {{0.3, 0}, {0.62, 0.14}, {0.7, 0.48}, {0.52, 0.88}, {0.2, 1.12}, {0.42, 1.42}, {0, 1.3}}, Sand);
     pen.Ring({0, 1.12, 0}, 0.22f, 0.06f, Red);
-    DollarSign(pen.Around(3).At({0, 0.55, 0.69}, {-12, 0, 0}), Glowing(Moss, 0.3f));
+    DollarSign(pen.Around(3).At({0, 0.7, 0.63}, {-24, 0, 0}), Glowing(Moss, 0.3f));
     Banknote(pen.Both().At({0.12, 1.45, 0}, {0, 0, 65}, 0.6));
 }
 
