@@ -58,7 +58,11 @@ void LocationLoader::BeginLoading(const std::string& locationId) {
 }
 
 void LocationLoader::Replace(const LocationDef& def, bool toElevator, Action<> onStarted) {
-    if (_currentLocationLogic) std::exchange(_currentLocationLogic, nullptr)->Object().Destroy();
+    if (const Ref old = std::exchange(_currentLocationLogic, nullptr)) {
+        // It lingers until the end of the frame, and must neither act nor be found meanwhile.
+        old->Object().SetActive(false);
+        old->Object().Destroy();
+    }
     OnLocationDestroy->Raise();
     _currentLocationLogic = Template::Find(def.Prefab).Instantiate().Get<LocationLogic>();
     _currentLocationLogic->OnLocationLoaded.Add(

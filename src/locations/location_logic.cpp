@@ -3,6 +3,7 @@
 #include "economy/money/money_props.h"
 #include "economy/rewards/reward_managers.h"
 #include "foundation/data/player_saves.h"
+#include "foundation/helpers/extensions.h"
 #include "foundation/lifetime_components.h"
 #include "foundation/locator.h"
 #include "foundation/pool/pool.h"
@@ -36,6 +37,10 @@ LocationData& LocationModel::Data() const {
 
 int LocationModel::BoughtEmployees() const {
     return Data().EmployeeDatas.CountFlaggedBought();
+}
+
+Ref<LocationLogic> LocationLogic::Above(const SceneObject& object) {
+    return TheOnly(object.GetAllInParents<LocationLogic>(), "Location not found!", "Location is more then one!");
 }
 
 const std::vector<Ref<BaseRoomComponentHolder>>& LocationLogic::Rooms() {

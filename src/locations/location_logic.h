@@ -52,6 +52,9 @@ public:
     Ref<Gameplay::RoomActivityController> RoomActivityController;
     Ref<Gameplay::RewardManagerHolder> RewardManagerHolder;
 
+    /// The one location that `object` is part of; logs an error and gives none otherwise.
+    static Ref<LocationLogic> Above(const SceneObject& object);
+
     /// Collected on first use.
     const std::vector<Ref<BaseRoomComponentHolder>>& Rooms();
     Gameplay::LocationModel& LocationModel() const;

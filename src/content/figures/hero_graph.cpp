@@ -1,6 +1,7 @@
 #include "content/figures/clips.h"
 #include "content/figures/figure.h"
 #include "content/figures/graphs.h"
+#include "creatures/hero/hero_tools.h"
 #include "engine/animation/animator.h"
 
 namespace Content {
@@ -87,10 +88,10 @@ void BuildHero(AnimationGraph& graph) {
     run.To(idle).When("is-bicycle");
     run.To(idle).When("is-gyroscooter");
 
-    AddChore(layer, idle, "is-cleaning", Mop);
-    AddChore(layer, idle, "is-repair", Hammer);
-    AddTimedChore(layer, idle, "pour", Pour);
-    AddTimedChore(layer, idle, "scream", Shout);
+    AddChore(layer, idle, "is-cleaning", Mop).With(std::make_shared<MopSwitcher>());
+    AddChore(layer, idle, "is-repair", Hammer).With(std::make_shared<HammerSwitcher>());
+    AddTimedChore(layer, idle, "pour", Pour).With(std::make_shared<BucketSwitcher>());
+    AddTimedChore(layer, idle, "scream", Shout).With(std::make_shared<MegaphoneSwitcher>());
     AddCarryLayer(graph);
 }
 

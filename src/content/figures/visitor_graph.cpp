@@ -1,6 +1,7 @@
 #include "content/figures/clips.h"
 #include "content/figures/figure.h"
 #include "content/figures/graphs.h"
+#include "creatures/visitors/visitor_animation.h"
 #include "engine/animation/animator.h"
 
 namespace Content {
@@ -117,16 +118,16 @@ void BuildVisitor(AnimationGraph& graph) {
 
     // The rooms wait for a visitor to stand up after every panicky run and every faint.
     AnimationState& standUp = layer.Add("stand up", StandUp, StandUpTime);
+    standUp.At(0.8f * StandUpTime,
+               [](Animator& animator) { animator.Object().Get<VisitorAnimationEventsHolder>()->OnStandUp(); });
     standUp.To(idle).AtEnd();
     AnimationState& tumble = layer.Add("tumble", Tumble, TumbleTime);
     tumble.To(standUp).AtEnd().Blend(0.3f);
-    AnimationState& run = layer.Add("run", Flee);
-    layer.FromAnyTo(run).When("run").Unless("onHands");
-    run.To(tumble).Unless("run");
 
+    AddAct(layer, tumble, "run", Flee);
     AddAct(layer, standUp, "faint", Faint).Transitions.back().Blend(0.35f);
     AddAct(layer, idle, "shooting", Aim);
-    AddAct(layer, idle, "celebrating", Celebrate);
+    AddAct(layer, idle, "celebrating", Celebrate).With(std::make_shared<RandomAnimationBehavior>());
     AddCarryLayer(graph);
 }
 

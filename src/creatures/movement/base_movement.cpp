@@ -63,7 +63,12 @@ void BaseMovement::SetActive(bool isActive) {
 void BaseMovement::Frame() {
     if (_followTarget) KeepUpWithTarget();
     if (!_isInPoint && Distance(Object().Position(), _goal) < _arriveDistance) Arrive();
-    if (Animator) Animator->SetBool("Moving", Length(Agent->Velocity()) > AnimRunStopVelocity);
+    ShowMoving(Length(Agent->Velocity()) > AnimRunStopVelocity);
+}
+
+void BaseMovement::ShowMoving(bool isMoving) {
+    if (std::exchange(_isMoving, isMoving) == isMoving) return;
+    for (const auto& animator : Animators) animator->SetBool("Moving", isMoving);
 }
 
 void BaseMovement::Begin(const Vec3& destination, float arriveDistance, Action<> onArrive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -19,8 +20,8 @@ public:
     /// Optional.
     Ref<Engine::Collider> Collider;
     Ref<NavAgent> Agent;
-    /// Optional: receives "Moving".
-    Ref<Engine::Animator> Animator;
+    /// They receive "Moving".
+    std::vector<Ref<Animator>> Animators;
     float DefaultArriveDistance = 1;
     float AnimRunStopVelocity = 0.2f;
     float UpdatePathDelay = 0.08f;
@@ -50,6 +51,7 @@ private:
     void Begin(const Vec3& destination, float arriveDistance, Action<> onArrive);
     void KeepUpWithTarget();
     void Arrive();
+    void ShowMoving(bool isMoving);
     void TurnWith(Tween turn);
 
     Vec3 _goal;
@@ -61,6 +63,7 @@ private:
     double _timeLastUpdatePath = -1;
     float _arriveDistance = 0.1f;
     bool _isInPoint = true;
+    bool _isMoving = false;
 };
 
 /// The unhurried turn with which every walker settles at its place.

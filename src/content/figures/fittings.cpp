@@ -1,0 +1,91 @@
+#include "content/figures/fittings.h"
+
+#include "content/hud/pointers.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
+#include "foundation/game_layers.h"
+#include "locations/rooms/hero_trigger.h"
+
+namespace Content {
+namespace {
+
+constexpr float SeatedVisitorHeight = 1.15f;
+
+/// Turns after everything has moved, or a figure's turn would show in it for a frame.
+class Billboard : public Component {
+    void AfterFrame() override {
+        if (const Camera* camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
+    }
+};
+
+Collider& AddTrigger(SceneObject& object, float radius) {
+    auto& collider = object.Add<Collider>();
+    collider.IsTrigger = true;
+    collider.Radius = radius;
+    return collider;
+}
+
+}  // namespace
+
+Template SharedTemplate(const char* name, Template::Builder build) {
+    const Template known = Template::Find(name);
+    return known ? known : Template::Register(name, std::move(build));
+}
+
+SceneObject& AddBillboard(SceneObject& figure, std::string name, float height) {
+    return AddFloatingCanvas(figure, std::move(name), {0, height, 0}).Add<Billboard>().Object();
+}
+
+void FillBar(ProgressBarWidget& bar, Color colour, const Box& box) {
+    bar.Bar = AddBar(bar.Object(), colour, box);
+    bar.Bg = bar.Bar->Object().Parent()->Get<Image>();
+    bar.CanvasGroup = bar.Object().Add<CanvasGroup>();
+    bar.SetActive(false, true, true);
+}
+
+SceneObject& AddRoundZone(SceneObject& parent, std::string name, float radius) {
+    SceneObject& zone = parent.AddChild(std::move(name));
+    zone.Layer = GameLayers::Zone;
+    AddTrigger(zone, radius);
+    return zone;
+}
+
+StayTrigger& AddSensor(SceneObject& figure, float radius, Layer layer) {
+    SceneObject& sensor = figure.AddChild("Sensor");
+    auto& relay = sensor.Add<StayTrigger>();
+    relay.Layers = AddTrigger(sensor, radius).Senses = LayerMask::Of({layer});
+    return relay;
+}
+
+NavAgent& AddLegs(SceneObject& figure, Layer layer, float speed) {
+    figure.Layer = layer;
+    figure.Add<Rigidbody>().Motion = Rigidbody::Kind::Carried;
+    auto& body = figure.Add<Collider>();
+    body.Radius = FigureRadius;
+    body.Blocks = LayerMask::Of({GameLayers::Door});
+    auto& agent = figure.Add<NavAgent>();
+    agent.Speed = speed;
+    return agent;
+}
+
+BaseMovement& AddMovement(SceneObject& figure, Layer layer, float speed) {
+    auto& movement = figure.Add<BaseMovement>();
+    movement.Agent = AddLegs(figure, layer, speed);
+    movement.Collider = figure.Get<Collider>();
+    return movement;
+}
+
+void FitForVisitors(StackInventory& stack, const Vec3& seat) {
+    stack.AddPermittedId(StackItemId::Visitor);
+    stack.Container = stack.Object().AddChild("Stack", seat);
+    stack.StackItemSize = {0, SeatedVisitorHeight, 0};
+}
+
+void FitWakeUpZone(WakeUpZone& zone, float radius) {
+    SceneObject& ring = AddRoundZone(zone.Object(), "Wake-up zone", radius);
+    zone.Trigger = ring.Add<HeroTrigger>();
+    zone.Trigger->Checker = ring.Add<CollisionChecker>();
+    zone.CircleTutor = AddCircleWave(ring, {});
+}
+
+}  // namespace Content
