@@ -34,8 +34,8 @@ struct Coat {
     Color Colour;
     /// With it the colour runs from `Colour` at the sprite's top to this at its bottom.
     std::optional<Color> BottomColour;
-    /// The width of the edge.
-    float Softness = 0.6f;
+    /// The width of the edge; without it the edge is crisp at any size.
+    float Softness = 0;
 };
 
 struct SpriteArt {

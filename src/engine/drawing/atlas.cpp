@@ -14,7 +14,9 @@ namespace Engine {
 namespace {
 
 constexpr int AtlasSize = 2048;
-constexpr int PaintedPixelsPerUnit = 2;
+constexpr float LargestPainting = 640;
+/// The width of a painted edge that is not meant to be soft, in pixels.
+constexpr float CrispEdge = 1.8f;
 constexpr float OutlineShare = 0.1f;
 /// The emoji font has pictures of one size only.
 constexpr float EmojiPixels = 136;
@@ -25,6 +27,15 @@ int GlyphSizeFor(float pixels) {
         if (static_cast<float>(size) >= pixels * 1.2f) return size;
     }
     return 112;
+}
+
+/// A picture is kept in sizes that double: 0 is its own, 1 twice that, -1 half. The next larger one is shown.
+int DetailFor(const SpriteArt& art, float zoom) {
+    const int wanted = static_cast<int>(std::ceil(std::log2(std::max(zoom * 1.2f, 0.25f))));
+    if (art.Coats.empty()) return std::min(wanted, 0);
+    if (std::ranges::all_of(art.Coats, [](const Coat& coat) { return coat.Softness > CrispEdge; })) return 1;
+    const int most = static_cast<int>(std::log2(LargestPainting / std::max(art.Size.x, art.Size.y)));
+    return std::max(std::min(wanted, most), 0);
 }
 
 }  // namespace
@@ -55,16 +66,18 @@ Atlas::Bitmap Atlas::Take(SDL_Surface* surface) {
     return bitmap;
 }
 
-Atlas::Bitmap Atlas::Painted(const SpriteArt& art) {
-    Bitmap bitmap{art.Size * float{PaintedPixelsPerUnit}};
+Atlas::Bitmap Atlas::Painted(const SpriteArt& art, float pixelsPerUnit) {
+    Bitmap bitmap{art.Size * pixelsPerUnit};
     for (int y = 0; y < bitmap.Size.y; ++y) {
         for (int x = 0; x < bitmap.Size.x; ++x) {
             const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(bitmap.Size);
             const Vec2 point = Vec2(share.x - 0.5f, 0.5f - share.y) * art.Size;
             Color pixel = Color::Clear();
             for (const Coat& coat : art.Coats) {
+                const float depth = 0.5f - coat.Covers(point) / std::max(coat.Softness, CrispEdge / pixelsPerUnit);
+                if (depth <= 0) continue;
                 const Color colour = Lerp(coat.Colour, coat.BottomColour.value_or(coat.Colour), share.y);
-                const float alpha = colour.A * glm::smoothstep(0.f, 1.f, 0.5f - coat.Covers(point) / coat.Softness);
+                const float alpha = colour.A * glm::smoothstep(0.f, 1.f, depth);
                 pixel = Lerp(pixel, colour.WithAlpha(1), alpha);
             }
             bitmap.Pixels.push_back(Gl::ToBytes(pixel));
@@ -87,39 +100,52 @@ Atlas::Bitmap Atlas::Halved(const Bitmap& bitmap) {
     return half;
 }
 
+std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
+    const auto fits = [size](const Shelf& shelf) {
+        return size.y <= shelf.Height && 3 * size.y >= 2 * shelf.Height && shelf.Free.x + size.x <= AtlasSize;
+    };
+    auto shelf = std::ranges::find_if(_shelves, fits);
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.empty() ? 0 : _shelves.back().Free.y + _shelves.back().Height;
+        if (top + size.y > AtlasSize) return {};
+        shelf = _shelves.insert(shelf, {{0, top}, size.y});
+    }
+    return std::exchange(shelf->Free, shelf->Free + Vec2i(size.x, 0));
+}
+
 Area Atlas::Store(const Bitmap& bitmap) {
-    if (_cursor.x + bitmap.Size.x > AtlasSize) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
-    _isFull = _isFull || _cursor.y + bitmap.Size.y > AtlasSize;
-    if (_isFull) return {};
-    const Vec2 place = _cursor;
-    _texture.Write(_cursor, bitmap.Size, bitmap.Pixels.data());
-    _cursor.x += bitmap.Size.x;
-    _rowHeight = std::max(_rowHeight, bitmap.Size.y);
+    const std::optional<Vec2i> corner = Reserve(bitmap.Size);
+    _isFull = _isFull || !corner;
+    if (!corner) return {};
+    _texture.Write(*corner, bitmap.Size, bitmap.Pixels.data());
+    const Vec2 place = *corner;
     // Half a texel in from each edge, so that filtering never reaches a neighbour.
     const Vec2 low = (place + 0.5f) / float{AtlasSize};
     const Vec2 high = (place + Vec2(bitmap.Size) - 0.5f) / float{AtlasSize};
     return {{low.x, high.y}, {high.x, low.y}};
 }
 
-void Atlas::MakeRoom() {
-    if (!std::exchange(_isFull, false)) return;
+bool Atlas::ClearIfFull() {
+    if (!std::exchange(_isFull, false)) return false;
     _sprites.clear();
     _glyphs.clear();
-    _cursor = {};
-    _rowHeight = 0;
+    _shelves.clear();
+    return true;
 }
 
 Area Atlas::Find(Sprite sprite, float pixels) {
     const SpriteArt& art = sprite.Art();
     const bool isEmoji = art.Coats.empty();
-    const int halvings = isEmoji ? (pixels < EmojiPixels / 2) + (pixels < EmojiPixels / 4) : 0;
-    const auto [entry, isNew] = _sprites.try_emplace({&art, halvings});
-    if (!isNew) return entry->second;
+    const int detail = DetailFor(art, pixels / (isEmoji ? EmojiPixels : art.Size.y));
+    const auto [entry, isNew] = _sprites.try_emplace({&art, detail});
+    if (isNew) entry->second = Store(isEmoji ? Emoji(art.Name, -detail) : Painted(art, std::ldexp(1.f, detail)));
+    return entry->second;
+}
 
-    Bitmap bitmap =
-        isEmoji ? Take(TTF_RenderUTF8_Blended(_emoji.get(), art.Name.c_str(), {255, 255, 255, 255})) : Painted(art);
+Atlas::Bitmap Atlas::Emoji(const std::string& text, int halvings) const {
+    Bitmap bitmap = Take(TTF_RenderUTF8_Blended(_emoji.get(), text.c_str(), {255, 255, 255, 255}));
     for (int i = 0; i < halvings; ++i) bitmap = Halved(bitmap);
-    return entry->second = Store(bitmap);
+    return bitmap;
 }
 
 const Atlas::Glyph& Atlas::Find(char32_t letter, float pixels, bool isOutline) {

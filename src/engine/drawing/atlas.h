@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/sprite.h"
@@ -26,11 +27,11 @@ public:
     Atlas();
 
     GLuint Texture() const { return _texture.Name(); }
-    /// `pixels` is roughly how large the sprite will be shown. The texture coordinates run from bottom to top.
+    /// `pixels` is roughly how tall the sprite will be shown. The texture coordinates run from bottom to top.
     Area Find(Sprite sprite, float pixels);
     const Glyph& Find(char32_t letter, float pixels, bool isOutline);
-    /// Between frames: starts afresh if the texture has filled up.
-    void MakeRoom();
+    /// Between frames: starts afresh if something found no room, and says whether it did.
+    bool ClearIfFull();
 
 private:
     using Font = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
@@ -41,10 +42,18 @@ private:
         std::vector<Gl::Bytes> Pixels;
     };
 
+    /// A row of the texture, for pictures of about one height.
+    struct Shelf {
+        Vec2i Free;
+        int Height;
+    };
+
     static Font OpenFont(const char* path, const char* package);
     static Bitmap Take(SDL_Surface* surface);
-    static Bitmap Painted(const SpriteArt& art);
+    static Bitmap Painted(const SpriteArt& art, float pixelsPerUnit);
     static Bitmap Halved(const Bitmap& bitmap);
+    Bitmap Emoji(const std::string& text, int halvings) const;
+    std::optional<Vec2i> Reserve(Vec2i size);
     Area Store(const Bitmap& bitmap);
     Glyph Rasterise(char32_t letter, int size, bool isOutline);
 
@@ -53,8 +62,7 @@ private:
     Font _emoji;
     std::map<std::pair<const SpriteArt*, int>, Area> _sprites;
     std::map<std::tuple<char32_t, int, bool>, Glyph> _glyphs;
-    Vec2i _cursor;
-    int _rowHeight = 0;
+    std::vector<Shelf> _shelves;
     bool _isFull = false;
 };
 

@@ -62,8 +62,10 @@ void CanvasPainter::AddImage(const Image& image, Vec2 size, const Color& inherit
     if (image.Texture || !image.Picture || size.x <= 0 || size.y <= 0) return;
 
     const SpriteArt& art = image.Picture.Art();
-    const Area texels = _atlas.Find(image.Picture, size.y * Canvas::ScaleFactor());
     const float border = std::min({art.Border, size.x / 2, size.y / 2});
+    // A panel needs only the detail of its corners, however far its middle is stretched.
+    const float shownHeight = border > 0 ? art.Size.y * border / art.Border : size.y;
+    const Area texels = _atlas.Find(image.Picture, shownHeight * Canvas::ScaleFactor());
     const auto xs = Cuts(-size.x / 2, size.x / 2, border / size.x);
     const auto ys = Cuts(-size.y / 2, size.y / 2, border / size.y);
     const auto us = Cuts(texels.Min.x, texels.Max.x, art.Border / art.Size.x);

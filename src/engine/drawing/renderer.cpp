@@ -30,8 +30,13 @@ const Gl::Target& Renderer::TargetOf(const RenderTexture& texture) {
 }
 
 void Renderer::Draw() {
+    DrawEverything();
+    // Otherwise whatever found no room in the atlas would be missing for a frame.
+    if (_atlas.ClearIfFull()) DrawEverything();
+}
+
+void Renderer::DrawEverything() {
     _count = {};
-    _atlas.MakeRoom();
     Camera::ForEach([this](const Camera& camera) {
         if (camera.Target) DrawScene(camera, TargetOf(*camera.Target));
     });

@@ -18,6 +18,7 @@ public:
 
 private:
     const Gl::Target& TargetOf(const RenderTexture& texture);
+    void DrawEverything();
     void DrawScene(const Camera& camera, const Gl::Target& target);
     void DrawDebugLayer(Vec2 screen);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/scene/scene_object.h"
 
@@ -13,20 +14,34 @@ constexpr float EmojiWidth = 1.2f;
 /// Outlines need a little air between the letters.
 constexpr float Tracking = 0.03f;
 constexpr char32_t EmojiStyleMark = 0xfe0f;
+/// Makes one emoji of those on either side of it.
+constexpr char32_t EmojiJoiner = 0x200d;
+
+/// Takes the first character off UTF-8 text.
+char32_t TakeCode(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int marks = std::countl_one(lead);
+    const std::string_view bytes = text.substr(0, std::max(marks, 1));
+    char32_t code = lead & 0x7f >> marks;
+    for (const char byte : bytes.substr(1)) code = code << 6 | (byte & 0x3f);
+    text.remove_prefix(bytes.size());
+    return code;
+}
 
 }  // namespace
 
 void TextSetter::Decode(std::string_view text, float pixels) {
     _letters.clear();
-    while (!text.empty()) {
-        const auto lead = static_cast<unsigned char>(text[0]);
-        const int marks = std::countl_one(lead);
-        Letter letter{static_cast<char32_t>(lead & 0x7f >> marks), text.substr(0, std::max(marks, 1)), 0};
-        for (const char byte : letter.Bytes.substr(1)) letter.Code = letter.Code << 6 | (byte & 0x3f);
-        text.remove_prefix(letter.Bytes.size());
-        if (letter.Code == EmojiStyleMark) continue;
-        letter.Advance = letter.IsEmoji() ? EmojiWidth : _atlas.Find(letter.Code, pixels, false).Advance + Tracking;
-        _letters.push_back(letter);
+    for (char32_t previous = 0; !text.empty();) {
+        const char* start = text.data();
+        const char32_t code = TakeCode(text);
+        const bool isJoined = std::exchange(previous, code) == EmojiJoiner || code == EmojiJoiner;
+        if (!_letters.empty() && (isJoined || code == EmojiStyleMark)) {
+            _letters.back().Bytes = {_letters.back().Bytes.data(), text.data()};
+            continue;
+        }
+        Letter& letter = _letters.emplace_back(Letter{code, {start, text.data()}, EmojiWidth});
+        if (!letter.IsEmoji()) letter.Advance = _atlas.Find(code, pixels, false).Advance + Tracking;
     }
 }
 
