@@ -1,6 +1,9 @@
 #include <array>
 
 #include <GLES3/gl3.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/sprite_art.h"
@@ -37,6 +40,10 @@ protected:
         return bounds.Moved(-Vec2(Size) / 2.f);
     }
 
+#ifdef __SANITIZE_ADDRESS__
+    /// The graphics driver never frees its own tables.
+    __lsan::ScopedDisabler DriverLeaks;
+#endif
     Screen Window{{.IsOffscreen = true}};
     SceneObject& Sheet = Testing::AddCanvas(SceneObject::Create("Root"));
 };
