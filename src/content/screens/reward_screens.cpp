@@ -5,7 +5,6 @@
 #include "content/figures/vehicles.h"
 #include "content/hud/hud_layout.h"
 #include "content/kit/windows.h"
-#include "creatures/vehicles/vehicle.h"
 #include "economy/rewards/free_gyroscooter.h"
 #include "economy/rewards/offer_windows.h"
 #include "economy/rewards/vehicle_timer_window.h"
@@ -14,14 +13,6 @@ namespace Content {
 namespace {
 
 using namespace Palette;
-
-/// Asked of the vehicle itself, so that a window cannot promise another ride than it gives.
-int RideMinutes(const Template& vehicle) {
-    SceneObject& sample = vehicle.BuildInactive();
-    const int minutes = RoundToInt(sample.Get<Vehicle>()->MaxTimeForRiding / 60);
-    sample.DestroyImmediate();
-    return minutes;
-}
 
 void AddWatchButton(OfferWindow& window, SceneObject& body) {
     window.RewardButton = AddPlainButton(body, "Watch", Sprites::Advertised, PrizeLayout::Button);
@@ -45,7 +36,7 @@ Label& AddMinutes(SceneObject& body, int minutes) {
 Label& DressGyroscooterWindow(SceneObject& body, std::string note) {
     AddPrize(body, Sprites::Gyroscooter(), Sky);
     AddLabel(body, std::move(note), 22, PrizeLayout::Note);
-    return AddMinutes(body, RideMinutes(GyroscooterTemplate()));
+    return AddMinutes(body, Vehicles::GyroscooterMinutes);
 }
 
 /// Returns the label of the amount.
@@ -67,7 +58,7 @@ BicycleRewardWindow& AddBicycleOffer(SceneObject& canvas) {
     auto& window = AddWindow<BicycleRewardWindow>(canvas, "Bicycle offer");
     SceneObject& body = AddFrame(window, {"BICYCLE", PrizeLayout::Size, Magenta});
     AddPrize(body, Sprites::Bicycle());
-    AddMinutes(body, RideMinutes(BicycleTemplate()));
+    AddMinutes(body, Vehicles::BicycleMinutes);
     AddLabel(body, "Get about faster on two wheels", 22, PrizeLayout::Note);
     AddWatchButton(window, body);
     return window;
@@ -76,7 +67,7 @@ BicycleRewardWindow& AddBicycleOffer(SceneObject& canvas) {
 GyroscooterRewardWindow& AddGyroscooterOffer(SceneObject& canvas) {
     auto& window = AddWindow<GyroscooterRewardWindow>(canvas, "Gyroscooter offer");
     SceneObject& body = AddFrame(window, {"GYROSCOOTER", PrizeLayout::Size, Blue});
-    window.GyroscooterMinutes = RideMinutes(GyroscooterTemplate());
+    window.GyroscooterMinutes = Vehicles::GyroscooterMinutes;
     window.Text = DressGyroscooterWindow(body, "Glide through the halls like a ghost");
     AddWatchButton(window, body);
     return window;

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/key_value_store.h"
+#include "engine/run.h"
 #include "engine/tweens/tweens.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/data/player_saves.h"
@@ -39,13 +40,21 @@ void MoneyProps::Restart() {
 void MoneyProps::JoinLocation() {
     LocationLogic* location = Locator::LocationLogic();
     if (!location) return Item->Release();
-    location->OnLocationDestroy.Add(&_spawn, [this] { Item->Release(); });
+    location->OnLocationDestroy.Add(&_spawn, [this] { LeaveWithLocation(); });
+}
+
+void MoneyProps::LeaveWithLocation() {
+    // What the hero has touched is earned, even if the journey begins before it arrives.
+    if (_isFlying && !Run::Current().IsEnding()) return PayOut();
+    Item->Release();
 }
 
 void MoneyProps::OnRelease() {
     _spawn.Renew();
     OnMoneyTaken.Clear();
     Tweens::Kill(Object());
+    // The pool keeps rotations, and the next spawn must not lie askew.
+    Object().SetLocalRotation(Euler(0, 0, 0));
 }
 
 void MoneyProps::OnHeroTouch() {
@@ -79,8 +88,6 @@ void MoneyProps::PayOut() {
     Locator::UIManager()->MoneyParticleSpawner->SpawnParticles(hips, NumParticlesForSpawn, false);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     OnMoneyTaken();
-    // The pool keeps rotations, and the next spawn must not lie askew.
-    Object().SetLocalRotation(Euler(0, 0, 0));
     Item->Release();
 }
 

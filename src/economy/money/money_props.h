@@ -41,6 +41,7 @@ private:
 
     void Restart();
     void JoinLocation();
+    void LeaveWithLocation();
     void OnRelease();
     void OnHeroTouch();
     Routine HomingRoutine();
