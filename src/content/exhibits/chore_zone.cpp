@@ -5,12 +5,17 @@
 
 namespace Content {
 
-HeroTrigger& AddChoreZone(SceneObject& parent, const Vec3& position, float radius) {
-    SceneObject& zone = parent.AddChild("Chore zone", position);
+SceneObject& AddRoundZone(SceneObject& parent, std::string name, const Vec3& position, float radius) {
+    SceneObject& zone = parent.AddChild(std::move(name), position);
     zone.Layer = GameLayers::Zone;
     Collider& collider = zone.Add<Collider>();
     collider.Radius = radius;
     collider.IsTrigger = true;
+    return zone;
+}
+
+HeroTrigger& AddChoreZone(SceneObject& parent, const Vec3& position, float radius) {
+    SceneObject& zone = AddRoundZone(parent, "Chore zone", position, radius);
     CollisionChecker& checker = zone.Add<CollisionChecker>();
     HeroTrigger& trigger = zone.Add<HeroTrigger>();
     trigger.Checker = checker;

@@ -1,5 +1,6 @@
 #include "content/figures/fittings.h"
 
+#include "content/exhibits/chore_zone.h"
 #include "content/hud/pointers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rendering/camera.h"
@@ -17,13 +18,6 @@ class Billboard : public Component {
         if (const Camera* camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
     }
 };
-
-Collider& AddTrigger(SceneObject& object, float radius) {
-    auto& collider = object.Add<Collider>();
-    collider.IsTrigger = true;
-    collider.Radius = radius;
-    return collider;
-}
 
 }  // namespace
 
@@ -43,17 +37,13 @@ void FillBar(ProgressBarWidget& bar, Color colour, const Box& box) {
     bar.SetActive(false, true, true);
 }
 
-SceneObject& AddRoundZone(SceneObject& parent, std::string name, float radius) {
-    SceneObject& zone = parent.AddChild(std::move(name));
-    zone.Layer = GameLayers::Zone;
-    AddTrigger(zone, radius);
-    return zone;
-}
-
 StayTrigger& AddSensor(SceneObject& figure, float radius, Layer layer) {
     SceneObject& sensor = figure.AddChild("Sensor");
+    auto& collider = sensor.Add<Collider>();
+    collider.IsTrigger = true;
+    collider.Radius = radius;
     auto& relay = sensor.Add<StayTrigger>();
-    relay.Layers = AddTrigger(sensor, radius).Senses = LayerMask::Of({layer});
+    relay.Layers = collider.Senses = LayerMask::Of({layer});
     return relay;
 }
 
@@ -82,10 +72,8 @@ void FitForVisitors(StackInventory& stack, const Vec3& seat) {
 }
 
 void FitWakeUpZone(WakeUpZone& zone, float radius) {
-    SceneObject& ring = AddRoundZone(zone.Object(), "Wake-up zone", radius);
-    zone.Trigger = ring.Add<HeroTrigger>();
-    zone.Trigger->Checker = ring.Add<CollisionChecker>();
-    zone.CircleTutor = AddCircleWave(ring, {});
+    zone.Trigger = AddChoreZone(zone.Object(), {}, radius);
+    zone.CircleTutor = AddCircleWave(zone.Object(), {});
 }
 
 }  // namespace Content

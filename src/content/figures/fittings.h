@@ -21,8 +21,6 @@ SceneObject& AddBillboard(SceneObject& figure, std::string name, float height);
 /// Makes `bar` the one thing on its billboard, and switches it off.
 void FillBar(ProgressBarWidget& bar, Color colour, const Box& box);
 
-/// A circle on the floor that the hero can step into.
-SceneObject& AddRoundZone(SceneObject& parent, std::string name, float radius);
 /// Reports what lies on `layer` within `radius` of the figure.
 StayTrigger& AddSensor(SceneObject& figure, float radius, Layer layer);
 /// Lets `figure` walk the navigation mesh. It passes through everyone, but pushes doors open.

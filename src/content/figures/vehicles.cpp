@@ -1,6 +1,7 @@
 #include "content/figures/vehicles.h"
 
 #include "content/effects/effects.h"
+#include "content/exhibits/chore_zone.h"
 #include "content/figures/fittings.h"
 #include "content/figures/props.h"
 #include "creatures/effects/creature_effects.h"
@@ -13,6 +14,9 @@
 namespace Content {
 namespace {
 
+/// The offers promise whole minutes.
+constexpr float BicycleSeconds = 180;
+constexpr float GyroscooterSeconds = 120;
 constexpr int SeatsInWagon = 2;
 
 void AddWheelMarks(SceneObject& vehicle, const Vec3& wheel) {
@@ -41,7 +45,7 @@ void AddWagon(Bicycle& bicycle, float behind, Color colour) {
 }
 
 void AddGetOnZone(Bicycle& bicycle) {
-    SceneObject& zone = AddRoundZone(bicycle.Object(), "Get-on zone", 1.5f);
+    SceneObject& zone = AddRoundZone(bicycle.Object(), "Get-on zone", {}, 1.5f);
     auto& setter = bicycle.Object().Add<VehicleSetter>();
     setter.Vehicle = bicycle;
     setter.EnterTrigger = zone.Add<EnterTrigger>();
@@ -54,7 +58,7 @@ void AddGetOnZone(Bicycle& bicycle) {
 
 void BuildBicycle(SceneObject& root) {
     auto& bicycle = root.Add<Bicycle>();
-    bicycle.MaxTimeForRiding = 60 * Vehicles::BicycleMinutes;
+    bicycle.MaxTimeForRiding = BicycleSeconds;
     bicycle.BicycleUpgrades = root.Add<BicycleUpgrade>();
     root.Add<BicycleAnalyticsEvent>().BicycleUpgrade = bicycle.BicycleUpgrades;
     for (int level = 0; level <= BicycleUpgrade::TopLevel; ++level)
@@ -67,7 +71,7 @@ void BuildBicycle(SceneObject& root) {
 
 void BuildGyroscooter(SceneObject& root) {
     auto& scooter = root.Add<Gyroscooter>();
-    scooter.MaxTimeForRiding = 60 * Vehicles::GyroscooterMinutes;
+    scooter.MaxTimeForRiding = GyroscooterSeconds;
     const Vec3 floor{0, scooter.GyroscooterAdditionalHeight / 2, 0};
     scooter.HeroPoint = AddPart(root, "Deck", floor, Model::Named("Gyroscooter", Props::Gyroscooter));
     for (const float side : {-0.72f, 0.72f}) AddWheelMarks(root, floor + Axes::Right * side);
