@@ -1,0 +1,234 @@
+#include "content/locations/room_builder.h"
+
+#include "content/effects/effects.h"
+#include "content/exhibits/exhibit.h"
+#include "content/exhibits/room_props.h"
+#include "content/figures/outfits.h"
+#include "content/figures/staff.h"
+#include "content/hud/mishap_alerts.h"
+#include "content/locations/room_fittings.h"
+#include "content/scenery/scenery.h"
+#include "content/spots/spots.h"
+#include "creatures/actors/actor.h"
+#include "creatures/actors/cage_lock.h"
+#include "economy/money_takers/money_taker_logic.h"
+#include "economy/money_takers/upgrade_money_taker.h"
+#include "economy/rewards/free_gyroscooter.h"
+#include "economy/upgrades/actor_upgrade.h"
+#include "economy/upgrades/actor_upgrade_room.h"
+#include "economy/upgrades/room_exhibits_upgrade.h"
+#include "foundation/guid.h"
+#include "foundation/helpers/extensions.h"
+#include "locations/activities/room_activity_controller.h"
+#include "locations/location_logic.h"
+#include "locations/rooms/exhibits/exhibits_holder.h"
+#include "locations/rooms/mirror/mirror_room_ai.h"
+#include "locations/rooms/puddle.h"
+#include "locations/rooms/room_events.h"
+#include "locations/rooms/room_logic.h"
+#include "locations/rooms/room_model.h"
+#include "locations/rooms/room_props.h"
+#include "locations/rooms/room_upgrades.h"
+#include "locations/rooms/scaring/scaring_room_ai.h"
+#include "locations/rooms/shooting/prizes.h"
+#include "locations/rooms/shooting/shooting_room_ai.h"
+#include "ui/bars/delayer.h"
+
+namespace Content {
+namespace {
+
+const Vec2 ExhibitFootprint{1.7f, 1.3f};
+/// The exhibits along the side walls are turned towards the middle of the room.
+constexpr float SideExhibitYaw = 50;
+
+struct ActorCorner {
+    Vec3 Rest;
+    Vec3 Scare;
+    Vec3 Spot;
+};
+
+/// A super room needs all its stands for exhibits, so its cages take the front corners and are paid for outside.
+ActorCorner CornerOf(RoomKind kind, std::size_t actor) {
+    if (kind != RoomKind::Super) return {RoomLayout::Stands.back(), {0.9f, 0, 3.2f}, RoomLayout::ActorSpots[0]};
+    const float side = actor == 0 ? -1 : 1;
+    return {{3.7f * side, 0, 1.4f}, {1.6f * side, 0, 3}, {actor == 0 ? -3.3f : 0, 0, RoomLayout::UpgradeSpot.z}};
+}
+
+class RoomBuilder {
+public:
+    RoomBuilder(LocationLogic& location, const LocationPlan& plan, std::size_t index)
+        : _location(location),
+          _locationId(plan.Def.ID),
+          _def(plan.Def.RoomDefs[index]),
+          _setup(plan.Rooms[index]),
+          _scenery(SceneryOf(plan.Floor.Rooms[index].Theme)),
+          _root(location.Object().AddChild(_def.ID, plan.Floor.Rooms[index].Door)),
+          _body(_root.AddChild("Body")),
+          _whileOpen(_root.AddChild("While open")),
+          _exhibitsSpot(
+              AddUpgradeSpot(_whileOpen, RoomLayout::ExhibitsSpot, StoreKey("ExhibitsSpot"), "👻", "NEW EXHIBIT")) {}
+
+    BuiltRoom Build() {
+        BaseRoomComponentHolder& room = AddBehaviour();
+        return {room, AddPaySpots(), _exhibitsSpot, _obstacles};
+    }
+
+private:
+    Id IdOf(const BaseDef& item) const { return {_locationId, _def.ID, item.ID}; }
+    std::string StoreKey(const std::string& part) const { return _locationId + "/" + _def.ID + "/" + part; }
+
+    BaseRoomComponentHolder& AddBehaviour() {
+        switch (_setup.Kind) {
+            case RoomKind::Mirror: return AddMirrorRoom();
+            case RoomKind::Shooting: return AddShootingRoom();
+            default: return AddScaringRoom();
+        }
+    }
+
+    BaseRoomComponentHolder& AddScaringRoom() {
+        auto& room = _root.Add<ScaringRoomComponentsHolder>();
+        auto& logic = *(room.ScaringRoomLogic = _root.Add<ScaringRoomLogic>());
+        auto& ai = *(room.ScaringRoomAI = _root.Add<ScaringRoomAI>());
+        Furnish(room, logic, ai);
+        logic.ScaringRoomAI = ai;
+        logic.UpgradeMoneyTaker = _exhibitsSpot;
+        logic.IsSuperRoom = logic.IsScaleUpActorOnScream = _setup.Kind == RoomKind::Super;
+        ai.ComponentsHolder = room;
+        ai.RoomActivityController = _location.RoomActivityController;
+        ai.EnableActivity = true;
+        ai.PointerPrefab = MishapPointer();
+        room.PeeHandler = _root.Add<PeeHandler>();
+        room.PeeHandler->Puddle = AddPuddle(_root);
+        room.RoomBlackout = AddBlackout(_root);
+        if (logic.IsSuperRoom) {
+            auto& expansion = _root.Add<SuperRoomExpansion>();
+            expansion.ScaringRoomComponentsHolder = room;
+            expansion.OpenParticle = AddHiddenEffect(_root, Effects::Confetti(2), RoomLayout::Middle);
+        }
+        return room;
+    }
+
+    BaseRoomComponentHolder& AddMirrorRoom() {
+        auto& room = _root.Add<MirrorRoomComponentsHolder>();
+        room.MirrorRoomLogic = _root.Add<MirrorRoomLogic>();
+        auto& ai = _root.Add<MirrorRoomAI>();
+        Furnish(room, *room.MirrorRoomLogic, ai);
+        ai.ComponentsHolder = room;
+        ai.StateActorPart.ActorWall = AddActorWall(_body, CornerOf(_setup.Kind, 0).Rest);
+        return room;
+    }
+
+    BaseRoomComponentHolder& AddShootingRoom() {
+        auto& room = _root.Add<ShootingRoomComponentsHolder>();
+        room.ShootingRoomLogic = _root.Add<ShootingRoomLogic>();
+        auto& ai = _root.Add<ShootingRoomAI>();
+        Furnish(room, *room.ShootingRoomLogic, ai);
+        const ShootingGallery gallery = AddShootingGallery(_body);
+        gallery.Giver.Upgrades = room.RoomUpgrades;
+        room.ShootingPointsContainer = gallery.ShootingPoints;
+        ai.ComponentsHolder = room;
+        ai.BuyBlockerCelebrateState = IdOf(_def.ExhibitDefs.at(_def.ExhibitDefs.size() / 2));
+        ai.StateShooting.ShootingTime = 7;
+        ai.StateCelebrate.PresentPoint = gallery.PresentPoint;
+        ai.StateCelebrate.PresentGiver = gallery.Giver;
+        ai.StateCelebrate.Assistant = gallery.Assistant;
+        ai.StateCelebrate.MaskShelf = room.ExhibitsHolder->ExhibitLogics().back();
+        return room;
+    }
+
+    /// What every kind of room has.
+    void Furnish(BaseRoomComponentHolder& room, BaseRoomLogic& logic, BaseRoomAI& ai) {
+        room.BaseRoomLogic = logic;
+        room.BaseRoomAI = ai;
+        room.RoomModel = _root.Add<RoomModel>();
+        room.RoomModel->LocationModel = _location.LocationModel();
+        room.RoomModel->RoomId = _def.ID;
+        room.RoomUpgrades = _root.Add<RoomUpgrades>();
+        room.RoomUpgrades->RoomComponentsHolder = room;
+        room.RoomUpgrades->ShowOnCameraUpgrade = true;
+        room.Delayer = _root.Add<Delayer>();
+        room.Delayer->Delay = 0.4f;
+        room.RoomCapacity = AddCapacitySign(_whileOpen);
+        room.MoneyStuck = AddMoneyPile(_root);
+        room.RoomEvents = _root.Add<RoomEvents>();
+        room.RoomEvents->ComponentHolder = room;
+        _root.Add<EventLocationCompleteChecker>().ComponentHolder = room;
+        if (_setup.GivesGyroscooter) _root.Add<FreeGyroscooter>().Room = room.RoomModel;
+
+        logic.BaseRoomComponentHolder = room;
+        logic.CameraLocation = _setup.Camera;
+        logic.RoomObjectsForDisable = {_whileOpen};
+        ai.VisitorWaitPointsContainer = _root.AddChild("Wait points");
+        for (const Vec3& point : RoomLayout::WaitPoints) {
+            ai.VisitorWaitPointsContainer->AddChild("Wait point", point).SetLocalRotation(Euler(0, 180, 0));
+        }
+
+        AddShell(logic, _body, _scenery);
+        AddDressings(*room.RoomUpgrades, _body, _scenery);
+        AddExhibits(room);
+        for (std::size_t actor = 0; actor < _def.ActorDefs.size(); ++actor) AddActorCorner(room, actor);
+    }
+
+    void AddExhibits(BaseRoomComponentHolder& room) {
+        SceneObject& container = _body.AddChild("Exhibits");
+        for (std::size_t i = 0; i < _def.ExhibitDefs.size(); ++i) {
+            const Vec3& stand = RoomLayout::Stands[i];
+            const bool isAtBack = stand.z == RoomLayout::Stands[0].z;
+            ExhibitPlan plan{.Id = _def.ExhibitDefs[i].ID,
+                             .Position = stand,
+                             .Yaw = isAtBack ? 0 : std::copysign(SideExhibitYaw, stand.x)};
+            if (plan.Id == _setup.RunAwayFrom) plan.RunAwayPoint = Vec3(-2, 0, 1);
+            AddExhibit(container, plan);
+            _obstacles.push_back(Area::Around(ToXZVector2(_root.ToWorld(stand)), ExhibitFootprint));
+        }
+        room.ExhibitsHolder = _root.Add<ExhibitsHolder>();
+        room.ExhibitsHolder->ExhibitsContainer = container;
+
+        auto& shop = _root.Add<RoomExhibitsUpgrade>();
+        shop.MoneyTaker = _exhibitsSpot;
+        shop.Room = room.RoomModel;
+    }
+
+    void AddActorCorner(BaseRoomComponentHolder& room, std::size_t index) {
+        const ActorDef& def = _def.ActorDefs[index];
+        const ActorCorner corner = CornerOf(_setup.Kind, index);
+        const std::vector<std::string>& costumes = _setup.Costumes[index];
+        const CagedActor actor = AddActor(_whileOpen, corner.Rest, corner.Scare, IdOf(def), costumes);
+        room.BaseRoomLogic->ActorHolder.ActorsInf.push_back(actor.Inf);
+
+        SceneObject& object = _root.AddChild("Actor's corner");
+        auto& shop = object.Add<ActorUpgradeRoom>();
+        shop.MoneyTaker =
+            AddUpgradeSpot(_whileOpen, corner.Spot, StoreKey(def.ID + "Spot"), FindCostume(costumes.at(0)).Emoji, "");
+        shop.Room = room.RoomModel;
+        shop.Looks = actor.Looks;
+        shop.Actor = actor.Inf.Actor;
+        shop.Blockers = def.BuyBlockers;
+        shop.Identifier = object.Add<GUID>(StoreKey(def.ID + "Level"));
+    }
+
+    MoneyTakerLogic& AddPaySpots() {
+        for (const UpgradeRoomDef& upgrade : _def.UpgradeRoomDefs)
+            AddPaySpot(_root, RoomLayout::UpgradeSpot, IdOf(upgrade), "👥");
+        return AddPaySpot(_root, RoomLayout::BuySpot, {_locationId, _def.ID}, _def.Icon);
+    }
+
+    LocationLogic& _location;
+    const std::string& _locationId;
+    const RoomDef& _def;
+    const RoomSetup& _setup;
+    const RoomScenery _scenery;
+    SceneObject& _root;
+    SceneObject& _body;
+    SceneObject& _whileOpen;
+    UpgradeMoneyTaker& _exhibitsSpot;
+    std::vector<Area> _obstacles;
+};
+
+}  // namespace
+
+BuiltRoom AddRoom(LocationLogic& location, const LocationPlan& plan, std::size_t index) {
+    return RoomBuilder(location, plan, index).Build();
+}
+
+}  // namespace Content
