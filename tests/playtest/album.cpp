@@ -1,0 +1,64 @@
+#include "playtest/album.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "creatures/hero/hero.h"
+#include "foundation/locator.h"
+#include "locations/location_logic.h"
+#include "locations/rooms/base_room_ai.h"
+#include "locations/rooms/hero_trigger.h"
+#include "locations/rooms/room_component_holders.h"
+#include "locations/rooms/room_model.h"
+#include "ui/windows/base_window.h"
+
+namespace Playtest {
+
+Album::Album(std::string folder, Playthrough& game) : _folder(std::move(folder)), _game(game) {
+    std::filesystem::create_directories(_folder);
+    game.OnPurchase.Add(this, [this](const Possession& purchase) { ShootOnce(purchase.Name, 1.6); });
+}
+
+void Album::Look() {
+    if (_game.Around().IsReady()) NoteMilestones(_game.Around());
+    for (Plan& plan : _plans) {
+        if (--plan.FramesLeft == 0) Shoot(plan.Name);
+    }
+    std::erase_if(_plans, [](const Plan& plan) { return plan.FramesLeft == 0; });
+}
+
+void Album::Shoot(std::string name) {
+    std::ranges::replace(name, ' ', '-');
+    _screen.SaveScreenshot(fmt::format("{}/{:03}-{}.png", _folder, ++_count, name));
+}
+
+void Album::NoteMilestones(const Surroundings& around) {
+    for (const BaseWindow* window : around.Windows) {
+        if (window->IsOpen()) ShootOnce(TypeName(typeid(*window)), 0.4);
+    }
+    if (!around.IsFresh()) return;
+
+    ShootOnce(around.LocationId, 1.5);
+    if (!_game.Doing().empty()) ShootOnce(around.LocationId + " " + _game.Doing(), 1);
+    if (Run::Current().IsPaused()) ShootOnce("advertisement", 0.5);
+    const Hero& hero = *Locator::Hero();
+    if (hero.IsOnVehicle()) ShootOnce(hero.IsOnBicycle() ? "bicycle" : "gyroscooter", 3);
+    if (hero.Inv->IsFull()) ShootOnce(fmt::format("carrying {}", hero.Inv->Count()), 1);
+    for (const HeroTrigger* zone : around.ChoreZones) {
+        if (!zone->IsArmed()) continue;
+        const std::string mishap = "mishap " + zone->Object().Name;
+        ShootOnce(mishap, 0.5);
+        if (DistanceFromHero(zone->Object().Position()) < 3) ShootOnce(mishap + " chore", 0.7);
+    }
+    for (const BaseRoomComponentHolder* room : around.Location->Rooms()) {
+        if (!room->BaseRoomAI->IsPicking()) ShootOnce(room->RoomModel->RoomId + " in use", 0.2);
+    }
+}
+
+void Album::ShootOnce(const std::string& name, double delaySeconds) {
+    if (_seen.insert(name).second) _plans.push_back({name, static_cast<int>(delaySeconds / Playthrough::FrameTime)});
+}
+
+}  // namespace Playtest

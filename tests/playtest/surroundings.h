@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "foundation/namespaces.h"
+
+namespace UI {
+class BaseWindow;
+}
+
+namespace Gameplay {
+
+class Actor;
+class ActorUpgradeRoom;
+class BaseRewardProp;
+class Employee;
+class HeroTrigger;
+class ImprovementsPlace;
+class LocationLogic;
+class MoneyProps;
+class PassiveIncomePlace;
+class PaySpot;
+class QuestMenu;
+class Visitor;
+
+}  // namespace Gameplay
+
+namespace Playtest {
+
+using namespace Gameplay;
+
+/// What there is to see in one run. Searching the scene costs more than a frame of the game, so what stays is
+/// listed once for each location, and what comes and goes twice a second.
+class Surroundings {
+public:
+    /// After every frame.
+    void Look();
+    /// False while a location is being loaded; nothing below may be used then.
+    bool IsReady() const { return Location != nullptr; }
+    /// Whether the last look has listed the pickups, visitors and chores anew.
+    bool IsFresh() const { return _isFresh; }
+
+    Ref<LocationLogic> Location;
+    std::string LocationId;
+    std::vector<Ref<BaseWindow>> Windows;
+    Ref<QuestMenu> Quests;
+    std::vector<Ref<PaySpot>> Spots;
+    std::vector<Ref<ActorUpgradeRoom>> ActorCorners;
+    std::vector<Ref<ImprovementsPlace>> ImprovementPlaces;
+    std::vector<Ref<BaseRewardProp>> OfferSpots;
+    Ref<PassiveIncomePlace> TravelSpot;
+    std::vector<Ref<Actor>> Actors;
+    std::vector<Ref<Employee>> Employees;
+
+    std::vector<Ref<MoneyProps>> Pickups;
+    std::vector<Ref<Visitor>> Visitors;
+    std::vector<Ref<HeroTrigger>> ChoreZones;
+
+private:
+    void ListLocation(LocationLogic& location);
+
+    Ref<LocationLogic> _arriving;
+    int _framesThere = 0;
+    bool _isFresh = false;
+};
+
+}  // namespace Playtest
