@@ -14,9 +14,6 @@
 namespace Content {
 namespace {
 
-/// The offers promise whole minutes.
-constexpr float BicycleSeconds = 180;
-constexpr float GyroscooterSeconds = 120;
 constexpr int SeatsInWagon = 2;
 
 void AddWheelMarks(SceneObject& vehicle, const Vec3& wheel) {
@@ -58,7 +55,7 @@ void AddGetOnZone(Bicycle& bicycle) {
 
 void BuildBicycle(SceneObject& root) {
     auto& bicycle = root.Add<Bicycle>();
-    bicycle.MaxTimeForRiding = BicycleSeconds;
+    bicycle.MaxTimeForRiding = 60 * Vehicles::BicycleMinutes;
     bicycle.BicycleUpgrades = root.Add<BicycleUpgrade>();
     root.Add<BicycleAnalyticsEvent>().BicycleUpgrade = bicycle.BicycleUpgrades;
     for (int level = 0; level <= BicycleUpgrade::TopLevel; ++level)
@@ -71,7 +68,7 @@ void BuildBicycle(SceneObject& root) {
 
 void BuildGyroscooter(SceneObject& root) {
     auto& scooter = root.Add<Gyroscooter>();
-    scooter.MaxTimeForRiding = GyroscooterSeconds;
+    scooter.MaxTimeForRiding = 60 * Vehicles::GyroscooterMinutes;
     const Vec3 floor{0, scooter.GyroscooterAdditionalHeight / 2, 0};
     scooter.HeroPoint = AddPart(root, "Deck", floor, Model::Named("Gyroscooter", Props::Gyroscooter));
     for (const float side : {-0.72f, 0.72f}) AddWheelMarks(root, floor + Axes::Right * side);

@@ -5,6 +5,12 @@
 
 namespace Content {
 
+/// How long one rental lasts.
+namespace Vehicles {
+inline constexpr int BicycleMinutes = 3;
+inline constexpr int GyroscooterMinutes = 2;
+}  // namespace Vehicles
+
 /// Registered as "Bicycle" and "Gyroscooter" on first use.
 Template BicycleTemplate();
 Template GyroscooterTemplate();
