@@ -37,6 +37,16 @@ Shape Both(Shape a, Shape b) {
     return [=](Vec2 point) { return std::min(a(point), b(point)); };
 }
 
+Shape Star(Vec2 center, float radius) {
+    std::vector<Vec2> corners;
+    for (int corner = 0; corner < 10; ++corner) {
+        const float angle = static_cast<float>(corner) * Pi / 5;
+        corners.push_back(center +
+                          Vec2(std::sin(angle), std::cos(angle)) * (corner % 2 == 0 ? radius : radius * 0.48f));
+    }
+    return Polygon(std::move(corners));
+}
+
 Color Lit(Color colour) {
     return Lerp(colour, Color::White(), 0.2f);
 }
@@ -74,6 +84,14 @@ Sprite Key(Color colour) {
                     {RoundRect({0, 19.5}, {42, 8}, 4), Gloss}});
 }
 
+Sprite Tab(bool isActive) {
+    const Color colour = isActive ? Orange : Plum;
+    return Painted(NameOf("tab", colour), {212, 58}, 0,
+                   {{RoundRect({}, {210, 56}, 19), Ink},
+                    {RoundRect({}, {203, 49}, 15.5), colour.Shaded(0.62f)},
+                    {RoundRect({0, 3}, {203, 43}, 15.5), Lit(colour), colour}});
+}
+
 Sprite Disc(Color colour) {
     return Painted(NameOf("disc", colour), {64, 64}, 0,
                    {{Circle({}, 31), Ink},
@@ -104,6 +122,16 @@ Sprite BarTrack() {
 
 Sprite BarFill(Color colour) {
     return Painted(NameOf("bar", colour), {32, 32}, 15, {{Square(31, 15.5), Lit(Lit(colour)), colour.Shaded(0.9f)}});
+}
+
+Sprite Stars(Color colour) {
+    std::vector<Coat> coats;
+    for (const float x : {-80.f, -40.f, 0.f, 40.f, 80.f}) {
+        const Shape star = Star({x, -1.5f}, 14);
+        coats.push_back({Grown(star, 5), Ink});
+        coats.push_back({Grown(star, 2), Lit(colour), colour});
+    }
+    return Painted(NameOf("stars", colour), {200, 40}, 0, std::move(coats));
 }
 
 Sprite Cross() {

@@ -15,12 +15,16 @@ Sprite Pill();
 
 /// Glossy, with a lip below: buttons, tabs and title banners.
 Sprite Key(Color colour);
+/// A key whose native size is that of a window's tab.
+Sprite Tab(bool isActive);
 Sprite Disc(Color colour);
 /// An exclamation mark on red.
 Sprite Alert();
 Sprite Switch(bool isOn);
 Sprite BarTrack();
 Sprite BarFill(Color colour);
+/// A row of five.
+Sprite Stars(Color colour);
 
 /// White, to be tinted.
 Sprite Cross();

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/device/date_time.h"
 #include "ui/windows/base_window.h"
 
 namespace Gameplay {
 
-/// Closing it in any way but by its two buttons pays nothing.
+/// Offers the income, plain or multiplied. Closing it in any other way turns the offer down.
 class OfflineIncomeWindow : public BaseWindow {
 public:
     Event<> OnGetBaseIncomeEvent;
     Event<> OnGetMultiplyIncomeEvent;
+
     Ref<MyButton> GetBaseIncomeButton;
     Ref<MyButton> GetMultiplyIncomeButton;
     Ref<Label> IncomeText;
@@ -17,40 +20,47 @@ public:
 
     using BaseWindow::Open;
     void Open(std::string placement);
-    void SetIncomeValue(const std::string& text) { IncomeText->Text = "+" + text; }
-    void SetMultiplierValue(const std::string& text) { MultiplierText->Text = "X" + text; }
+    void SetIncomeValue(const std::string& text);
+    void SetMultiplierValue(const std::string& text);
 
 private:
     void Created() override;
-
     void TakePlain();
     void TakeMultiplied();
 
     std::string _placement;
 };
 
-/// Offers, once for each start, what the rooms earned while the game was closed.
+/// Pays for the time that the game was closed: one offer at most for each start.
 class OfflineIncome : public Component {
 public:
+    static constexpr const char* LastLoginTimeKey = "lastLoginTime";
+    static constexpr const char* PlacementName = "offline_income";
+
     Ref<OfflineIncomeWindow> Window;
-    /// Minutes away: what an offer needs, and the most that are paid.
+    /// Minutes. A shorter absence earns nothing, and a longer one no more.
     int MinTimeLastLogin = 5;
     int MaxTimeToReward = 60;
-    /// For each bought room and minute.
+    /// Seconds that the coins fly before the money is added.
+    float MoneyAddsDelay = 0.75f;
+    /// Money for each bought room and minute.
     int BaseIncomeFactor = 2;
     int IncomeMultiplier = 2;
-    /// The money arrives with its particles.
-    float MoneyAddsDelay = 0.75f;
 
     int CalculateIncome(TimeSpan away) const;
 
 private:
     void FirstFrame() override;
 
-    void InitIncome(int income);
+    void TryGetIncome();
+    void InitIncome(TimeSpan away);
     void ShowOfflineIncomeWindow(bool canShow);
+    void GetBaseIncome() { GetIncome(_incomeValue); }
+    void GetMultiplyIncome() { GetIncome(_incomeValue * IncomeMultiplier); }
     void GetIncome(int value);
-    Routine SaveTimeEveryMinute();
+    Routine KeepLoginTime();
+
+    int _incomeValue = 0;
 };
 
 }  // namespace Gameplay

@@ -1,27 +1,25 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/scene/component.h"
+#include "foundation/colliders/physics_relays.h"
 #include "foundation/data/id.h"
 
 namespace Gameplay {
 
-class EnterTrigger;
-class ExitTrigger;
-
-/// Opens the travel window while the hero stands on it.
+/// The spot on the floor that keeps the travel window open while the hero stands on it.
 class PassiveIncomePlace : public Component {
 public:
     Ref<EnterTrigger> Entrance;
     Ref<ExitTrigger> Exit;
-    /// Once this is bought, the tutor arrow points here.
-    std::optional<Id> TargetAfter;
+    /// The tutor arrow points here once `SubId` is bought.
+    bool ForTarget = false;
+    Id SubId;
 
 private:
     void Created() override;
+    void Disabled() override { _awaitedPurchase.Dispose(); }
+    void PointHereIfBought();
 
-    void BecomeTargetIfDue();
+    Subscription _awaitedPurchase;
 };
 
 }  // namespace Gameplay

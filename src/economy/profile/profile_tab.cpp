@@ -2,44 +2,32 @@
 
 #include "economy/rating/rating_level_system.h"
 #include "economy/rating/rating_windows.h"
-#include "engine/assets/json.h"
-#include "foundation/helpers/list_extensions.h"
+#include "engine/canvas/graphics.h"
+#include "ui/buttons/my_button.h"
 
 namespace Gameplay {
 
-ReviewData ReviewData::Load() {
-    const Json texts = Json::Load("Reviews")["reviews"];
-    if (texts.Items().empty()) texts.Fail("needs at least one text");
-    return {texts.List(&Json::Text)};
-}
-
-float ProfileTab::AverageRating() const {
-    if (_reviews.empty()) return 0;
-    float sum = 0;
-    for (const Review* review : _reviews) sum += review->Values().StarValue;
-    return static_cast<float>(RoundToInt(sum / static_cast<float>(_reviews.size()) * 10)) / 10;
-}
-
 void ProfileTab::TryAddReview(int activityRating) {
     if (IsFull()) return;
-    const ReviewValues values{static_cast<float>(activityRating) / StarScore::MaxScore,
-                              GetRandomElement(Texts.Reviews)};
-    ReviewSaver::Instance()->AddReview(values);
-    AddCard(values);
+    AddCard().Construct(activityRating);
+    if (IsFull()) OnAllReviewReceived();
+    RefreshAverageRating();
 }
 
 void ProfileTab::ConstructSavedReviews() {
-    const auto saved = ReviewSaver::Instance()->TryGetSavableData();
+    const std::optional<ReviewSavableData> saved = ReviewSaver::Instance()->TryGetSavableData();
     if (!saved) return;
     for (const ReviewValues& values : *saved) {
-        if (!IsFull()) AddCard(values);
+        if (!IsFull()) AddCard().Construct(values);
     }
+    RefreshAverageRating();
+    if (IsFull()) OnAllReviewReceived();
 }
 
-void ProfileTab::RemoveReview(Review& review) {
-    std::erase(_reviews, &review);
-    ReviewSaver::Instance()->RemoveReview(review.Values());
-    review.Hide();
+void ProfileTab::RemoveReview(Review& card) {
+    if (std::erase(_reviews, &card) == 0) return;
+    ReviewSaver::Instance()->RemoveReview(card.Values());
+    card.Hide();
     RefreshAverageRating();
 }
 
@@ -51,14 +39,22 @@ void ProfileTab::RemoveAllReviews() {
     while (!_reviews.empty()) RemoveReview(*_reviews.front());
 }
 
+void ProfileTab::RefreshAverageRating() {
+    float sum = 0;
+    for (const Review* card : _reviews) sum += card->RatingValue();
+    const float mean = _reviews.empty() ? 0 : sum / static_cast<float>(_reviews.size());
+    _averageRating = static_cast<float>(RoundToInt(mean * 10)) / 10;
+    Stars.Show(_averageRating);
+}
+
 void ProfileTab::RefreshPresentBarValue() {
     PresentBar->FillAmount = static_cast<float>(_reviews.size()) / static_cast<float>(MaxReviewCount);
 }
 
-void ProfileTab::EnablePresent(bool isOffered) {
-    PresentBarContainer->SetActive(!isOffered);
-    PresentButton->Object().SetActive(isOffered);
-    Glow->Object().SetActive(isOffered);
+void ProfileTab::EnablePresent(bool isEnabled) {
+    PresentBarContainer->SetActive(!isEnabled);
+    PresentButton->Object().SetActive(isEnabled);
+    Glow->Object().SetActive(isEnabled);
 }
 
 void ProfileTab::OpenRatingRewardWindow() {
@@ -75,12 +71,11 @@ void ProfileTab::Created() {
     PresentWindow->OnGetMultiplyLevelUpRewardEvent.Add(this, [this] { OnGetMultiplyLevelUpRewardEvent(); });
 }
 
-void ProfileTab::AddCard(ReviewValues values) {
-    Review& card = *_reviews.emplace_back(ReviewPrefab.Instantiate(ReviewContainer).Get<Review>());
-    card.Construct(std::move(values));
+Review& ProfileTab::AddCard() {
+    Review& card = *ReviewPrefab.Instantiate(ReviewContainer).Get<Review>();
     card.OnRemoveReviewEvent.Add(this, [this](Review& removed) { RemoveReview(removed); });
-    RefreshAverageRating();
-    if (IsFull()) OnAllReviewReceived();
+    _reviews.emplace_back(card);
+    return card;
 }
 
 }  // namespace Gameplay

@@ -8,26 +8,19 @@ namespace Gameplay {
 
 class RatingRewardWindow;
 
-/// The texts that reviews are drawn from.
-struct ReviewData {
-    static ReviewData Load();
-
-    std::vector<std::string> Reviews;
-};
-
-/// Collects a review for every mishap, and offers a present for a full set.
+/// The visitors' reviews, their average, and the present that a full set of them earns. It keeps count while it is
+/// out of sight, even before it was first shown.
 class ProfileTab : public BaseWindow {
 public:
-    /// Passed on from the present window.
+    /// Passed on from the present's window.
     Event<> OnGetBaseLevelUpRewardEvent;
     Event<> OnGetMultiplyLevelUpRewardEvent;
     Event<> OnOpeningRewardWindowEvent;
     Event<> OnAllReviewReceived;
 
-    ReviewData Texts;
-    Template ReviewPrefab;
     Ref<SceneObject> ReviewContainer;
-    StarScore Average;
+    Template ReviewPrefab;
+    StarScore Stars;
     Ref<SceneObject> PresentBarContainer;
     Ref<Image> PresentBar;
     Ref<Image> Glow;
@@ -35,30 +28,32 @@ public:
     Ref<RatingRewardWindow> PresentWindow;
     int MaxReviewCount = 3;
 
-    /// A share of the full score, to one decimal.
-    float AverageRating() const;
+    /// The oldest first.
     const std::vector<Ref<Review>>& Reviews() const { return _reviews; }
+    /// In 0..1, to one decimal.
+    float AverageRating() const { return _averageRating; }
 
-    /// `activityRating` is 1 to 5. Ignored while the set is full.
+    /// Ignored while the set is full.
     void TryAddReview(int activityRating);
     void ConstructSavedReviews();
-    void RemoveReview(Review& review);
-    /// The third card, if there is one.
+    void RemoveReview(Review& card);
+    /// Removes the third card, if there is one.
     void RemoveReview();
     void RemoveAllReviews();
 
-    void RefreshAverageRating() { Average.Show(AverageRating()); }
+    void RefreshAverageRating();
     void RefreshPresentBarValue();
-    void EnablePresent(bool isOffered);
+    /// The present takes the place of its bar.
+    void EnablePresent(bool isEnabled);
     void OpenRatingRewardWindow();
 
 private:
     void Created() override;
-
     bool IsFull() const { return std::ssize(_reviews) >= MaxReviewCount; }
-    void AddCard(ReviewValues values);
+    Review& AddCard();
 
     std::vector<Ref<Review>> _reviews;
+    float _averageRating = 0;
 };
 
 }  // namespace Gameplay

@@ -1,26 +1,12 @@
 #pragma once
 
+#include "economy/profile/leaderboard.h"
+#include "economy/profile/profile_tab.h"
 #include "ui/buttons/small_buttons.h"
-#include "ui/windows/base_window.h"
 
 namespace Gameplay {
 
-class Leaderboard;
-class ProfileTab;
-
-class RankTab : public Component {
-public:
-    Ref<Leaderboard> Board;
-
-    /// The next look at the leaderboard advances the player, once.
-    void NewRank() { _newRank = true; }
-    void RefreshLeaderboard();
-
-private:
-    bool _newRank = false;
-};
-
-/// The reviews and the leaderboard, with the badges that tell when either has news.
+/// Holds the reviews and the leaderboard as two tabs, and turns every finished mishap into a review.
 class ProfileWindow : public BaseWindow {
 public:
     Ref<TabButton> ProfileTabButton;
@@ -33,16 +19,16 @@ public:
     Ref<UINotification> GetPresentNotification;
     Ref<UINotification> NewRankNotification;
 
+    /// Always on the profile tab.
     void Open() override;
 
 private:
     void Created() override;
-
-    void OnLevelUp();
-    void OnRewardReceived();
+    void OnAllReviewsReceived();
+    void OnPresentPaid();
     void OpenProfileTab();
     void OpenRankTab();
-    void SwitchTabs(bool showsProfile);
+    void SwitchTo(TabButton& button, const Component& tab);
 };
 
 }  // namespace Gameplay

@@ -1,39 +1,47 @@
 #pragma once
 
 #include "economy/profile/review_saver.h"
-#include "ui/buttons/my_button.h"
+#include "engine/core/event.h"
+#include "engine/fwd.h"
+
+namespace UI {
+class MyButton;
+}  // namespace UI
 
 namespace Gameplay {
 
-/// A row of stars with the score beside it.
+/// A row of stars and the same score in figures.
 struct StarScore {
-    static constexpr int MaxScore = 5;
-
-    Ref<Image> StarBar;
-    Ref<Label> StarValue;
+    Ref<Image> Bar;
+    Ref<Label> Value;
+    int MaxScore = 5;
 
     void Show(float share) const;
 };
 
-/// One visitor's review, as a card.
+/// The card of one visitor's review.
 class Review : public Component {
 public:
-    /// The player has watched an advertisement to be rid of it.
     Event<Review&> OnRemoveReviewEvent;
-    StarScore Score;
+
+    StarScore Stars;
     Ref<Label> ReviewText;
     Ref<MyButton> RemoveReviewButton;
-    /// Only a score below this can be removed.
+    /// A score below this can be removed for a watched advertisement.
     float MinRemoveValue = 0.35f;
 
-    void Construct(ReviewValues values);
     const ReviewValues& Values() const { return _values; }
+    float RatingValue() const { return _values.StarValue; }
+
+    /// Writes a new review of that many stars, and saves it.
+    void Construct(int activityRating);
+    /// Shows one that is saved already.
+    void Construct(ReviewValues values);
     void Hide();
+    void RemoveReviewForReward();
 
 private:
     void Created() override;
-
-    void RemoveReviewForReward();
 
     ReviewValues _values;
 };

@@ -10,7 +10,7 @@
 namespace Gameplay {
 namespace {
 
-std::vector<ReviewValues> ParseReviews(const std::string& text) {
+ReviewSavableData Parse(const std::string& text) {
     const Json list = Json::Parse(text, ReviewSaver::SavingReviewKey)["ReviewValues"];
     if (!list.Exists()) list.Fail("is missing");
     return list.List([](const Json& review) {
@@ -31,21 +31,21 @@ void ReviewSaver::RemoveReview(const ReviewValues& review) {
 }
 
 void ReviewSaver::Save() const {
-    using Written = nlohmann::ordered_json;
-    Written list = Written::array();
+    using Value = nlohmann::ordered_json;
+    Value list = Value::array();
     for (const ReviewValues& review : _reviews) {
         list.push_back({{"starValue", review.StarValue}, {"reviewText", review.ReviewText}});
     }
-    Prefs().SetString(SavingReviewKey, Written{{"ReviewValues", list}}.dump());
+    Prefs().SetString(SavingReviewKey, Value{{"ReviewValues", list}}.dump());
     Prefs().Flush();
 }
 
-std::optional<std::vector<ReviewValues>> ReviewSaver::TryGetSavableData() {
+std::optional<ReviewSavableData> ReviewSaver::TryGetSavableData() {
     if (!Prefs().HasKey(SavingReviewKey)) return std::nullopt;
     try {
-        return _reviews = ParseReviews(Prefs().GetString(SavingReviewKey));
+        return _reviews = Parse(Prefs().GetString(SavingReviewKey));
     } catch (const AssetError& error) {
-        Log::Warning(std::string("The saved reviews are dropped: ") + error.what());
+        Log::Warning(std::string("[ReviewSaver] The saved reviews are left out: ") + error.what());
         return std::nullopt;
     }
 }

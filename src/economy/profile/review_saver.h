@@ -9,27 +9,30 @@
 namespace Gameplay {
 
 struct ReviewValues {
-    /// A share of the full score.
+    /// The score as a share of the best.
     float StarValue = 0;
     std::string ReviewText;
 
     bool operator==(const ReviewValues&) const = default;
 };
 
-/// Keeps the reviews, oldest first, as one JSON text in the store. Every change is flushed.
+/// The oldest first.
+using ReviewSavableData = std::vector<ReviewValues>;
+
+/// Keeps the reviews in the store as one JSON text. Every change is flushed at once.
 class ReviewSaver : public Singleton<ReviewSaver> {
 public:
     static constexpr const char* SavingReviewKey = "SavedReview";
 
     void AddReview(ReviewValues review);
-    /// The first one that is equal.
+    /// Removes the first equal entry.
     void RemoveReview(const ReviewValues& review);
     void Save() const;
-    /// None when nothing was saved, or nothing that can be read.
-    std::optional<std::vector<ReviewValues>> TryGetSavableData();
+    /// Loads the list. None when nothing is stored, or when what is stored cannot be read.
+    std::optional<ReviewSavableData> TryGetSavableData();
 
 private:
-    std::vector<ReviewValues> _reviews;
+    ReviewSavableData _reviews;
 };
 
 }  // namespace Gameplay

@@ -1,103 +1,103 @@
 #include "economy/quests/quest.h"
 
-#include <algorithm>
-
 #include "economy/quests/quest_views.h"
 #include "foundation/data/player_saves.h"
+#include "foundation/helpers/helper.h"
 #include "services/ads/my_ads_manager.h"
 #include "services/analytics/my_analytics_manager.h"
 
 namespace Gameplay {
 
-Quest::Quest(QuestTemplate kind)
-    : Kind(std::move(kind)),
-      _currentProgress(NameOf(Kind.Type) + "_currentProgress"),
-      _goal(NameOf(Kind.Type) + "_goal"),
-      _savedReward(NameOf(Kind.Type) + "_reward") {}
-
-int Quest::Goal() {
-    return std::max(0, _goal.Value());
-}
-
-int Quest::Progress() {
-    return std::clamp(_currentProgress.Value(), 0, Goal());
-}
-
-int Quest::Reward() {
-    return std::max(0, _savedReward.Value());
-}
+Quest::Quest(const QuestTemplate& questTemplate)
+    : _template(questTemplate),
+      _currentProgress(questTemplate.TypeName() + "_currentProgress"),
+      _goal(questTemplate.TypeName() + "_goal"),
+      _savedReward(questTemplate.TypeName() + "_reward") {}
 
 void Quest::SetNewQuestData() {
-    const int goal = Kind.DrawGoal();
-    Save(goal, Kind.DrawReward(), 0);
+    const int goal = _template.DrawGoal();
+    Store(goal, _template.DrawReward());
 }
 
 void Quest::UpdateProgress(int additionalProgress) {
-    if (!HasSaveState()) return;
-    Save(Goal(), Reward(), Progress() + std::min(additionalProgress, Goal() - Progress()));
-    const bool completes = !InProgress() && !std::exchange(_isDone, true);
-    for (SimpleQuestView* view : {Ref<SimpleQuestView>(_viewForMenu), _viewForMainScreen}) {
-        if (!view) continue;
-        view->UpdateProgress(Progress());
-        if (completes) view->SwitchToCompleteView();
-    }
-    if (completes) OnQuestComplete(*this);
+    _currentProgress.SetValue(std::min(SaturatingSum(Progress(), additionalProgress), Goal()));
+    ShowProgressOn(_viewForMenu);
+    ShowProgressOn(_viewForMainScreen);
+    Save();
+    if (IsCollectable() && !std::exchange(_isDone, true)) OnQuestComplete(*this);
 }
 
 void Quest::ClearQuest() {
-    _cardBinding.Renew();
-    Save(0, 0, 0);
+    _cardButtons.Renew();
+    Store(0, 0);
 }
 
-void Quest::SetViewForMenu(ButtonQuestView& view) {
-    _cardBinding.Renew();
-    _viewForMenu = view;
-    _isDone = false;
-    Fill(view);
-    view.OnPressSkipButton.Add(&_cardBinding, [this] {
-        MyAdsManager::RewardedShow({this, &Quest::SkipQuest}, SkipQuestEventName());
-    });
-    view.OnPressCollectReward.Add(&_cardBinding, [this] { CollectReward(1); });
-    view.OnPressDoubleReward.Add(&_cardBinding, [this] {
-        MyAdsManager::RewardedShow({this, &Quest::CollectDoubleReward}, DoubleRewardEventName());
-    });
-    UpdateProgress(0);
+void Quest::Save() {
+    _currentProgress.Save();
+    _goal.Save();
+    _savedReward.Save();
 }
 
-void Quest::SetViewForMainScreen(SimpleQuestView* view) {
+void Quest::SetViewForMenu(ButtonQuestView& card) {
+    _cardButtons.Renew();
+    _viewForMenu = card;
+    card.OnPressSkipButton.Add(&_cardButtons, [this] { ShowSkipQuestAdvertisement(); });
+    card.OnPressCollectReward.Add(&_cardButtons, [this] { CollectReward(); });
+    card.OnPressDoubleReward.Add(&_cardButtons, [this] { ShowDoubleRewardAdvertisement(); });
+    Fill(card);
+}
+
+void Quest::SetViewForMainScreen(SimpleQuestView& view) {
     _viewForMainScreen = view;
-    if (view) Fill(*view);
+    Fill(view);
 }
 
-void Quest::Save(int goal, int reward, int progress) {
-    _goal.SetValue(goal);
-    _savedReward.SetValue(reward);
-    _currentProgress.SetValue(progress);
-    for (IntDataValueSavable* value : {&_goal, &_savedReward, &_currentProgress}) value->Save();
-}
-
-void Quest::Fill(SimpleQuestView& view) {
-    view.Construct({Kind.QuestIcon, Kind.Describe(Goal()), Goal(), Progress(), Reward()});
+void Quest::ShowSkipQuestAdvertisement() {
+    MyAdsManager::RewardedShow({this, &Quest::SkipQuest}, SkipQuestEventName());
 }
 
 void Quest::SkipQuest(bool gotReward) {
-    if (!gotReward) return;
+    if (!gotReward || !HasSaveState()) return;
     UpdateProgress(Goal() - Progress());
     MyAnalyticsManager::FunnelEvent(SkipQuestEventName());
 }
 
-void Quest::CollectDoubleReward(bool gotReward) {
-    if (!gotReward) return;
-    MyAnalyticsManager::FunnelEvent(DoubleRewardEventName());
-    CollectReward(Kind.RewardMultiplier);
+void Quest::CollectReward() {
+    if (!IsCollectable()) return;
+    PlayerSaves::I().Money.Add(Reward());
+    OnRewardCollected(*this);
 }
 
-void Quest::CollectReward(int factor) {
-    if (!HasSaveState()) return;
-    const KeyValueStore::Transaction whole(Prefs());
-    PlayerSaves::I().Money.Add(RoundToInt(static_cast<double>(Reward()) * factor));
-    ClearQuest();
+void Quest::ShowDoubleRewardAdvertisement() {
+    MyAdsManager::RewardedShow({this, &Quest::CollectDoubleReward}, DoubleRewardEventName());
+}
+
+void Quest::CollectDoubleReward(bool gotReward) {
+    if (!gotReward || !IsCollectable()) return;
+    // The money and the quest's end reach the disk together.
+    const KeyValueStore::Transaction payment(Prefs());
+    PlayerSaves::I().Money.Add(SaturatingSum(std::int64_t{Reward()} * _template.RewardMultiplier, 0));
+    MyAnalyticsManager::FunnelEvent(DoubleRewardEventName());
     OnRewardCollected(*this);
+}
+
+void Quest::Store(int goal, int reward) {
+    _goal.SetValue(goal);
+    _savedReward.SetValue(reward);
+    _currentProgress.SetValue(0);
+    _isDone = false;
+    Save();
+}
+
+void Quest::Fill(SimpleQuestView& view) {
+    view.Construct(_template.QuestIcon, Goal(), Progress(), Reward(), _template.QuestDescription);
+    UpdateProgress(0);
+}
+
+void Quest::ShowProgressOn(SimpleQuestView* view) {
+    if (!view) return;
+    view->UpdateProgress(Progress());
+    if (!InProgress() && !view->LooksComplete()) view->SwitchToCompleteView();
 }
 
 }  // namespace Gameplay

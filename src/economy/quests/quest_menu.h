@@ -2,51 +2,55 @@
 
 #include <array>
 
+#include "economy/quests/quest_views.h"
 #include "ui/widgets/pulsing_signal.h"
 #include "ui/windows/base_window.h"
 
 namespace Gameplay {
 
-class ButtonQuestView;
 class Quest;
 class QuestHub;
-class SimpleQuestView;
 
-/// The quest window, with its heads-up button and the heads-up view of the first running quest.
+/// Lists the quests as cards, or counts down to the next ones. It also runs the quests' part of the heads-up display.
 class QuestMenu : public BaseWindow {
 public:
     Ref<MyButton> OpenQuestMenu;
+    /// Tells that a quest has completed while the window was closed.
     PulsingSignal Signal;
-    /// At least one card and one slot for each kind of quest.
+    /// At least as many of each as there are kinds of quest.
     std::vector<Ref<ButtonQuestView>> MenuQuestViews;
     std::vector<Ref<SceneObject>> QuestViewSlots;
-    /// The one that slides out, and the one that is filled. They swap when a quest completes.
+    /// Siblings that rest at a local height of 0: the one that makes way, and the one in front.
     std::array<Ref<SimpleQuestView>, 2> MainScreenQuestViews;
-    /// Both are shown while no quest is left.
     Ref<Label> TimerView;
     Ref<MyButton> SkipTimer;
 
-    /// Shows the hub's current quests.
+    /// Shows the quests that the hub has now.
     void Construct(QuestHub& hub);
     void ShowOpenMenuButton();
     void Open() override;
     void Close() override;
+    void OpenOrCloseMenu() { IsOpen() ? Close() : Open(); }
 
 private:
     void Created() override;
 
-    Quest* FirstRunningQuest() const;
     void ProcessQuestCompletion(Quest& quest);
-    void SlideOut(SimpleQuestView& view);
     void ClearQuestView(Quest& quest);
+    bool HasQuests() const;
+    Quest* FirstRunningQuest() const;
+    void PutInFront(Quest& quest);
+    void MakeWay(SimpleQuestView& view);
+    void StackMainScreenViews();
     void HideMainScreenViews();
-    void RefreshCountdown();
-    Routine Countdown();
+    void RepositionCards();
+    void ShowCountdown();
+    Routine CountDown();
 
     Ref<QuestHub> _hub;
-    /// Owns the handlers on the quests.
-    Scope _listening;
-    RoutineHandle _countdown;
+    /// Owns the handlers on the quests that are shown.
+    Scope _shown;
+    RoutineHandle _timerRoutine;
 };
 
 }  // namespace Gameplay

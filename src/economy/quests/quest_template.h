@@ -1,34 +1,36 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/canvas/sprite.h"
+#include "engine/core/random.h"
 #include "foundation/namespaces.h"
 
 namespace Gameplay {
 
 enum class QuestType { ServeVisitors, BuyDecorations, UpgradeRooms };
 
-/// Also the quest's save key, and part of its advertisement placements.
-std::string NameOf(QuestType type);
+/// In the order of `QuestType`. They are part of save keys and advertisement placements.
+inline constexpr std::array QuestTypeNames{"ServeVisitors", "BuyDecorations", "UpgradeRooms"};
 
 /// What the quests of one kind are drawn from.
 struct QuestTemplate {
-    /// In display order, each of another kind; throws `AssetError`.
-    static std::vector<QuestTemplate> LoadAll();
-
     QuestType Type = QuestType::ServeVisitors;
     Sprite QuestIcon;
     /// "{0}" stands for the goal.
     std::string QuestDescription;
-    Vec2 MinMaxGoalValues{1, 1};
-    Vec2 MinMaxReward;
+    Vec2i MinMaxGoalValues;
+    Vec2i MinMaxReward;
+    /// The factor that a watched advertisement earns.
     int RewardMultiplier = 2;
 
-    int DrawGoal() const;
-    int DrawReward() const;
-    std::string Describe(int goal) const;
+    std::string TypeName() const { return QuestTypeNames[static_cast<int>(Type)]; }
+    int DrawGoal() const { return DrawFrom(MinMaxGoalValues); }
+    int DrawReward() const { return DrawFrom(MinMaxReward); }
+
+private:
+    static int DrawFrom(const Vec2& range) { return RoundToInt(Random().Range(range.x, range.y)); }
 };
 
 }  // namespace Gameplay

@@ -2,27 +2,28 @@
 
 #include <fmt/core.h>
 
+#include "engine/canvas/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/helpers/canvas_group_extension.h"
+#include "foundation/helpers/helper.h"
 
 namespace Gameplay {
-namespace {
 
-constexpr float FadeTime = 0.25f;
-
-}  // namespace
-
-void SimpleQuestView::Construct(const Shown& quest) {
+void SimpleQuestView::Construct(Sprite icon, int goal, int progress, int /*reward*/, const std::string& definition) {
     CompleteQuestImage->Object().SetActive(false);
-    _goal = quest.Goal;
-    UpdateProgress(quest.Progress);
-    IconImage->Picture = quest.Icon;
-    DefinitionView->Text = quest.Description;
+    SetStartProgress(goal, progress);
+    SetInfo(icon, goal, definition);
     Open();
 }
 
-void SimpleQuestView::SwitchToCompleteView() {
-    CompleteQuestImage->Object().SetActive(true);
+void SimpleQuestView::SetInfo(Sprite icon, int goal, const std::string& definition) {
+    IconImage->Picture = icon;
+    DefinitionView->Text = FillIn(definition, std::to_string(goal));
+}
+
+void SimpleQuestView::SetStartProgress(int goal, int progress) {
+    _goal = goal;
+    UpdateProgress(progress);
 }
 
 void SimpleQuestView::UpdateProgress(int progress) {
@@ -30,17 +31,29 @@ void SimpleQuestView::UpdateProgress(int progress) {
     ProgressView->Text = fmt::format("{}/{}", progress, _goal);
 }
 
+void SimpleQuestView::SwitchToCompleteView() {
+    CompleteQuestImage->Object().SetActive(true);
+}
+
+bool SimpleQuestView::LooksComplete() const {
+    return CompleteQuestImage->Object().IsActiveSelf();
+}
+
 void SimpleQuestView::Open() {
-    CanvasGroupExtension::Show(*CanvasGroup, FadeTime);
+    CanvasGroupExtension::Show(*CanvasGroup, FadeSeconds);
 }
 
 void SimpleQuestView::Close() {
-    CanvasGroupExtension::Hide(*CanvasGroup, FadeTime);
+    CanvasGroupExtension::Hide(*CanvasGroup, FadeSeconds);
 }
 
-void ButtonQuestView::Construct(const Shown& quest) {
-    SimpleQuestView::Construct(quest);
-    CollectRewardButton->SetText(fmt::format("GET {}", quest.Reward));
+void ButtonQuestView::Construct(Sprite icon, int goal, int progress, int reward, const std::string& definition) {
+    SimpleQuestView::Construct(icon, goal, progress, reward, definition);
+    SetButtons(reward);
+}
+
+void ButtonQuestView::SetButtons(int reward) {
+    CollectRewardButton->SetText("GET " + std::to_string(reward));
     CollectRewardButton->Show(false);
     DoubleRewardButton->Show(false);
     SkipButton->Show(true);
@@ -58,14 +71,14 @@ void ButtonQuestView::SwitchToCompleteView() {
 }
 
 void ButtonQuestView::Created() {
-    Relay(*SkipButton, OnPressSkipButton);
-    Relay(*CollectRewardButton, OnPressCollectReward);
-    Relay(*DoubleRewardButton, OnPressDoubleReward);
+    PassOn(*SkipButton, OnPressSkipButton);
+    PassOn(*CollectRewardButton, OnPressCollectReward);
+    PassOn(*DoubleRewardButton, OnPressDoubleReward);
 }
 
-void ButtonQuestView::Relay(MyButton& button, const Event<>& pressed) {
-    button.OnClick.Add(this, [&button, &pressed] {
-        button.SetInteractable(false);
+void ButtonQuestView::PassOn(MyButton& button, Event<>& pressed) {
+    button.OnClick.Add(this, [button = Ref(button), &pressed] {
+        button->SetInteractable(false);
         pressed();
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/canvas/sprite.h"
 #include "ui/buttons/my_button.h"
 
 namespace Gameplay {
@@ -7,13 +10,7 @@ namespace Gameplay {
 /// A quest's icon, text and progress.
 class SimpleQuestView : public Component {
 public:
-    struct Shown {
-        Sprite Icon;
-        std::string Description;
-        int Goal;
-        int Progress;
-        int Reward;
-    };
+    static constexpr float FadeSeconds = 0.25f;
 
     Ref<Image> FillImage;
     Ref<Image> IconImage;
@@ -22,10 +19,13 @@ public:
     Ref<Image> CompleteQuestImage;
     Ref<Engine::CanvasGroup> CanvasGroup;
 
-    /// Fills the view and fades it in.
-    virtual void Construct(const Shown& quest);
-    virtual void SwitchToCompleteView();
+    /// Shows a running quest and fades in. "{0}" in `definition` stands for the goal.
+    virtual void Construct(Sprite icon, int goal, int progress, int reward, const std::string& definition);
+    void SetInfo(Sprite icon, int goal, const std::string& definition);
+    void SetStartProgress(int goal, int progress);
     void UpdateProgress(int progress);
+    virtual void SwitchToCompleteView();
+    bool LooksComplete() const;
     void Open();
     void Close();
 
@@ -33,23 +33,24 @@ private:
     int _goal = 1;
 };
 
-/// A card of the quest window. Each of its buttons answers once.
+/// A quest's card in the window. A button that was pressed stays off until the card is filled again.
 class ButtonQuestView : public SimpleQuestView {
 public:
     Event<> OnPressSkipButton;
     Event<> OnPressCollectReward;
     Event<> OnPressDoubleReward;
+
     Ref<MyButton> SkipButton;
     Ref<MyButton> CollectRewardButton;
     Ref<MyButton> DoubleRewardButton;
 
-    void Construct(const Shown& quest) override;
+    void Construct(Sprite icon, int goal, int progress, int reward, const std::string& definition) override;
+    void SetButtons(int reward);
     void SwitchToCompleteView() override;
 
 private:
     void Created() override;
-
-    void Relay(MyButton& button, const Event<>& pressed);
+    void PassOn(MyButton& button, Event<>& pressed);
 };
 
 }  // namespace Gameplay

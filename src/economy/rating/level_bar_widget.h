@@ -2,19 +2,25 @@
 
 #include "ui/bars/progress_bars.h"
 
+namespace Gameplay {
+class RatingLevelSystem;
+}  // namespace Gameplay
+
 namespace UI {
 
 class ScaryBarEmojiSpawner;
 
-/// The heads-up bar of the rating ladder.
+/// The heads-up bar of the horror rating.
 class LevelBarWidget : public ProgressBarWidget {
 public:
+    /// The pointer travels between the two points; all three share a parent and an anchor.
     Ref<SceneObject> MinPoint;
     Ref<SceneObject> MaxPoint;
     Ref<SceneObject> Pointer;
-    /// Both optional.
+    /// Both are optional.
     Ref<Label> CurrentLevelText;
     Ref<Label> NextLevelText;
+    Ref<RatingLevelSystem> Ladder;
     Ref<ScaryBarEmojiSpawner> ScaryBar;
     float SpawnEmojiDelay = 0.3f;
     int DefaultEmojiNumber = 5;
@@ -27,11 +33,12 @@ private:
     void Created() override;
     void FirstFrame() override;
 
+    float ShareOfPoints() const;
     void SetRatingLevel();
     void SetHorrorProgress();
-    void SendEmoji();
+    void Celebrate();
 
-    Tween _smoothFilling;
+    Tween _filling;
 };
 
 }  // namespace UI

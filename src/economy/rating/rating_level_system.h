@@ -8,44 +8,54 @@
 
 namespace Gameplay {
 
-/// The attraction's horror rating: every purchase and every mishap earns a point, and enough points a level.
+/// The horror rating: purchases and mended mishaps earn points, and enough points complete a level. It also pays the
+/// present that a full set of reviews earns.
 class RatingLevelSystem : public Singleton<RatingLevelSystem> {
 public:
     Event<> OnHorrorPointsValueChangedEvent;
     Event<> OnLevelChangedEvent;
-    /// For every gain that leaves the level complete; the next one starts when the level-up window closes.
+    /// On every gain that leaves the points at or above the maximum.
     Event<> OnNewLevelEvent;
-    /// The profile's present has been paid.
+    /// The present has been paid.
     Event<> OnGetRewardEvent;
 
-    /// What level 1 asks and pays, and what each further level adds to that.
     int MaxHorrorPointsDefault = 10;
     int MaxHorrorRatio = 5;
     int MoneyRewardDefault = 50;
     int MoneyRewardRatio = 100;
-    /// For a watched advertisement.
+    /// The factor that a watched advertisement earns.
     int RewardMultiply = 2;
-    /// Until it is bought, a gain that would complete the level is dropped.
+    /// Until this is bought, a gain that would complete the level is dropped.
     std::optional<BuyBlockerId> FirstLevelBlocker;
 
     /// Counts from 1.
     int CurrentHorrorLevel() const;
+    void SetCurrentHorrorLevel(int level);
     int CurrentHorrorPoints() const;
+    void SetCurrentHorrorPoints(int points);
     int MaxHorrorPoints() const { return MaxHorrorPointsDefault + MaxHorrorRatio * (CurrentHorrorLevel() - 1); }
     int CurrentReward() const { return MoneyRewardDefault + MoneyRewardRatio * (CurrentHorrorLevel() - 1); }
-    /// The present for the current reviews.
+    /// The level's reward, scaled by the average review.
     int PresentValue(int factor = 1) const;
 
     void AddHorrorPoints(int value = 1);
-    /// Starts the next level.
+    /// Starts the next level with no points.
     void ResetLevel();
+
+    void GetBaseLevelUpReward() { GetLevelUpReward(PresentValue()); }
+    void GetMultiplyLevelUpReward() { GetLevelUpReward(PresentValue(RewardMultiply)); }
     void GetLevelUpReward(int rewardValue);
 
 private:
     void FirstFrame() override;
+    void Disabled() override { _listening.Renew(); }
 
-    void WatchMishaps();
+    bool IsHeldBack() const;
+    void FollowMishaps();
     void OnMishapFinished();
+
+    Scope _listening;
+    Subscription _mishaps;
 };
 
 }  // namespace Gameplay

@@ -4,35 +4,38 @@
 
 namespace Gameplay {
 
-/// Celebrates a completed level. However it is closed, it pays.
+class RatingLevelSystem;
+
+/// Celebrates a completed level. However it is closed, it pays, and its closing starts the next level.
 class LevelRewardWindow : public BaseWindow {
 public:
+    Ref<RatingLevelSystem> Ladder;
     Ref<Label> LevelNumber;
     Ref<Label> RewardNumber;
-    /// Asks for the advertisement that multiplies the reward.
     Ref<MyButton> RewardButton;
     float OpenDelay = 1;
     float FirstLevelDelay = 4;
 
-    /// Opens after a delay. Asking again before that, or while the window is open, changes nothing.
-    void ShowRewardWindow();
+    /// Does nothing while the window is open or about to open: one level earns one window.
+    void DelayOpen();
+    void ShowRewardWindow() { DelayOpen(); }
     void Open() override;
     void Close() override { PayAndClose(1); }
 
 private:
     void Created() override;
-
-    void OnAdvertisementEnded(bool isWatched);
+    void AdvertisementEnded(bool isEarned);
     void PayAndClose(int factor);
 
-    RoutineHandle _delayedOpen;
+    RoutineHandle _delay;
 };
 
-/// Hands over the profile's present.
+/// Offers the present, plain or multiplied. Paying it is up to the listeners.
 class RatingRewardWindow : public BaseWindow {
 public:
     Event<> OnGetBaseLevelUpRewardEvent;
     Event<> OnGetMultiplyLevelUpRewardEvent;
+
     Ref<Label> RewardValueText;
     Ref<Label> RewardMultiplyText;
     Ref<MyButton> GetButton;
@@ -43,9 +46,8 @@ public:
 
 private:
     void Created() override;
-
     void TakePlain();
-    void OnAdvertisementEnded(bool isWatched);
+    void AdvertisementEnded(bool isEarned);
 };
 
 }  // namespace Gameplay
