@@ -6,6 +6,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/services/services.h"
 #include "content/spots/pickups.h"
+#include "economy/progression_data.h"
 #include "engine/scene/scenes.h"
 #include "locations/activities/room_activity_timer.h"
 
@@ -14,6 +15,7 @@ namespace Content {
 void ValidateAssets() {
     RegisterLocations();
     ActivityTiming::I();
+    ProgressionData::I();
     ValidateServiceAssets();
 }
 

@@ -6,6 +6,7 @@
 #include "economy/improvements/improvement_widget.h"
 #include "economy/improvements/improvements_window.h"
 #include "economy/income/offline_income.h"
+#include "economy/income/travel_and_income_widget.h"
 #include "economy/income/travel_and_income_window.h"
 #include "economy/profile/profile_tab.h"
 #include "economy/profile/profile_window.h"
@@ -107,14 +108,12 @@ bool Answers::BuyImprovement(const ImprovementsWindow& window) {
 }
 
 bool Answers::UseTravelWindow(const TravelAndIncomeWindow& window) {
-    const auto press = [this](const TravelButton& button) {
-        return button.Key->Object().Get<Image>()->Picture == button.DefaultSprite && _finger.Tap(button.Key);
-    };
+    const auto press = [this](const TravelButton& button) { return button.LooksEnabled() && _finger.Tap(&button); };
     const std::optional<Wish> wish = NextWish(_around, _estate);
     for (const TravelAndIncomeWidget* row : window.Object().GetAllInChildren<TravelAndIncomeWidget>()) {
-        if (press(row->CollectButton)) return true;
-        if (wish && wish->Location == &row->Def() && press(row->BuyButton)) return true;
-        if (row->Def().ID == PlaceToBe(_estate) && press(row->GoButton)) return true;
+        if (press(*row->CollectButton)) return true;
+        if (wish && wish->Location == &row->Def() && press(*row->BuyButton)) return true;
+        if (row->Def().ID == PlaceToBe(_estate) && press(*row->GoButton)) return true;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "content/hud/pointers.h"
 #include "content/levels/levels.h"
 #include "content/scenes/cameras.h"
+#include "content/screens/progression_screens.h"
 #include "content/services/services.h"
 #include "creatures/hero/hero.h"
 #include "foundation/data/definitions.h"
@@ -36,6 +37,7 @@ void BuildGameScene(SceneObject& scene) {
     AddTargetArrows(scene);
 
     const Hud hud = AddHud(scene, registry);
+    AddProgression(scene, hud, registry);
     AddLevelLoop(scene, hud.Canvas, hud.SettingsButton);
     AddDevTools(scene);
 
