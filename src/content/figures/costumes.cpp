@@ -72,7 +72,7 @@ void WolfTorso(Pen torso) {
     torso.Tube({{0, 0.05, -0.2}, {0, 0.1, -0.6}, {0, 0.55, -0.85}}, 0.2f, 0.03f, Walnut);
 }
 
-void MonsterHead(Pen head) {
+void ZombieHead(Pen head) {
     head.Block({0, 0.05, 0}, {0.9, 1, 0.92}, Green).Block({0, 0.54, 0}, {0.96, 0.2, 0.98}, Night);
     Teeth(head, {0, 0.46, 0.47}, 5, 0.9f, -0.16f, Ink);
     Glare(head.At({0, 0, 0.03}), Lemon, Moss);
@@ -97,12 +97,12 @@ void ClownTorso(Pen torso) {
     Bead(torso.Row(2, {0, 0.2, 0}), {0, 0.28, 0.33}, 0.075, Red);
 }
 
-void ReaperHead(Pen head) {
+void SkeletonHead(Pen head) {
     Skull(head.At({0, 0, 0.12}, {14, 0, 0}, 0.43), Sky);
     head.At({0, 0.02, 0.14}, {-110, 0, 0}).Lathe({}, {{0.5, -0.1}, {0.6, 0}, {0.55, 0.35}, {0.25, 0.7}, {0, 1}}, Iron);
 }
 
-void ReaperTorso(Pen torso) {
+void SkeletonTorso(Pen torso) {
     Robe(torso, Iron);
     torso.Rod({0.62, -0.4, -0.2}, {0.75, 1.7, -0.2}, 0.045f, Oak);
     torso.Slab({0.75, 1.6, -0.2}, {{0, 0.14}, {0.5, 0.1}, {0.95, -0.3}, {0.45, -0.1}, {0, -0.12}}, 0.05f, Steel);
@@ -127,10 +127,10 @@ const std::vector<Costume>& Costumes() {
         {"witch", "🧙", [] { return Outfit{"", Slime, Plum, Ink, Red, WitchHead, [](Pen p) { Robe(p, Plum); }}; },
          Magenta},
         {"werewolf", "🐺", [] { return Outfit{"", Oak, Oak, Blue, Walnut, WolfHead, WolfTorso}; }, Orange},
-        {"monster", "🧟", [] { return Outfit{"", Green, Walnut, Iron, Ink, MonsterHead, {}, false}; }, Lemon},
+        {"zombie", "🧟", [] { return Outfit{"", Green, Walnut, Iron, Ink, ZombieHead, {}, false}; }, Lemon},
         {"clown", "🤡", [] { return Outfit{"", Snow, Lemon, Teal, Red, ClownHead, ClownTorso}; }, Pink},
-        {"reaper", "💀", [] { return Outfit{"", Bone, Iron, Ink, Ink, ReaperHead, ReaperTorso, false}; }, Sky},
-        {"pumpkin", "🎃",
+        {"skeleton", "💀", [] { return Outfit{"", Bone, Iron, Ink, Ink, SkeletonHead, SkeletonTorso, false}; }, Sky},
+        {"pumpkin_head", "🎃",
          [] { return Outfit{"", Sand, Moss, Walnut, Ink, PumpkinHead, [](Pen p) { Cape(p, Plum, Orange); }, false}; },
          Orange},
     };
