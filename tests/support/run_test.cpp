@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/input/pointer.h"
+#include "engine/scene/scenes.h"
+
 namespace Testing {
 
 using namespace Engine;
@@ -40,6 +43,19 @@ void RunTest::Play(double seconds) {
 bool RunTest::PlayUntil(FunctionRef<bool()> holds, double limitSeconds) {
     for (double played = 0; played < limitSeconds && !holds(); played += FrameTime) Frames();
     return holds();
+}
+
+void RunTest::TapAt(Engine::Vec2 point) {
+    Engine::Pointer::Press(point);
+    Frames();
+    Engine::Pointer::Release();
+    Frames();
+}
+
+void RunTest::TapOn(std::string_view objectName) {
+    const Engine::SceneObject* object = Engine::Scenes::FindObject(objectName);
+    ASSERT_TRUE(object) << "nothing named " << objectName << " is active";
+    TapAt(object->Position());
 }
 
 SceneObject& RunTest::Inactive(std::string name) {

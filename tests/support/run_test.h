@@ -40,6 +40,10 @@ protected:
     /// Plays until `holds` does, and says whether it did in time.
     bool PlayUntil(Engine::FunctionRef<bool()> holds, double limitSeconds = 30);
 
+    /// Touches the screen and lets go, over two frames: at a point, or on the active object of that name.
+    void TapAt(Engine::Vec2 point);
+    void TapOn(std::string_view objectName);
+
     /// An object that is switched off, to be filled and then switched on as a template would.
     static Engine::SceneObject& Inactive(std::string name = "Object");
     std::vector<std::string> TakeErrors();
