@@ -98,8 +98,8 @@ PresentGiver& AddPresentGiver(SceneObject& table) {
     giver.PresentPrefabsLVL3 = {PresentOf(Trophy),
                                 PresentOf([](Pen pen) { SheetGhost(pen.At({}, {}, 0.65), Pink, 0); }),
                                 PresentOf([](Pen pen) { GiftBox(pen.At({}, {}, 1.35), Gold, Violet); })};
-    giver.MaskPrefabsLVL1 = {MaskOf("pumpkin"), MaskOf("mummy"), MaskOf("clown")};
-    giver.MaskPrefabsLVL3 = {MaskOf("werewolf"), MaskOf("vampire"), MaskOf("monster")};
+    giver.MaskPrefabsLVL1 = {MaskOf("pumpkin_head"), MaskOf("mummy"), MaskOf("clown")};
+    giver.MaskPrefabsLVL3 = {MaskOf("werewolf"), MaskOf("vampire"), MaskOf("zombie")};
     return giver;
 }
 

@@ -86,8 +86,8 @@ void MaskShelf(Toy& toy) {
     SceneObject& masks = toy.Part({0, 1.3, -0.15}, [](Pen pen) {
         const auto hung = [&](const Vec3& place) { return pen.At(place, {}, {0.58, 0.58, 0.4}); };
         CostumeHead(hung({-0.5, 0.45, -0.1}), "werewolf");
-        CostumeHead(hung({0.5, 0.45, -0.1}), "monster");
-        CostumeHead(hung({-0.5, -0.28, 0.3}), "pumpkin");
+        CostumeHead(hung({0.5, 0.45, -0.1}), "zombie");
+        CostumeHead(hung({-0.5, -0.28, 0.3}), "pumpkin_head");
         Skull(pen.At({0.5, -0.25, 0.3}, {}, 0.32));
     });
     toy.ScaresByActing(

@@ -21,7 +21,7 @@ void MonsterSlab(Toy& toy) {
     SceneObject& monster = toy.Part({0, 0.9, 0.15},
                                     [](Pen pen) {
                                         pen.Block({0, 0.35, 0}, {0.9, 0.8, 0.5}, Oak);
-                                        CostumeHead(pen.At({0, 1.15, 0.1}, {18, 0, 0}, 0.85), "monster");
+                                        CostumeHead(pen.At({0, 1.15, 0.1}, {18, 0, 0}, 0.85), "zombie");
                                     })
                                .SetLocalRotation(tilt);
     SceneObject& arms = Toy::Part(monster, {0, 0.6, 0}, [](Pen pen) {
