@@ -40,6 +40,7 @@ TEST_F(MultiplierPanelTest, ReportsEachRangeThatThePointerEntersUntilItIsStopped
     for (const auto& [movement, isInverse, expected] : cases) {
         MultiplierBonusPanel& panel = ThreeRanges();
         panel.Movement = movement;
+        panel.MoveDuration = 0.97f;
         panel.IsInverseMove = isInverse;
         std::vector<float> passed;
         float stoppedAt = 0;

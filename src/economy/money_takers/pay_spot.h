@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tweens/tween.h"
 #include "foundation/namespaces.h"
 
@@ -53,7 +53,7 @@ public:
     void SetActive(bool isActive, bool immediate);
     /// Keeps the spot hidden whatever its owner asks meanwhile.
     void SetHeldBack(bool isHeldBack);
-    bool IsShown() const { return _isShown; }
+    bool IsShown() const { return _isShown && Object().IsActiveInHierarchy(); }
 
     virtual int Price() const = 0;
     /// Within 0 and the price, whatever was saved.

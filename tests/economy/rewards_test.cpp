@@ -1,0 +1,175 @@
+#include "content/figures/vehicles.h"
+#include "creatures/vehicles/bicycle.h"
+#include "creatures/vehicles/bicycle_upgrade.h"
+#include "creatures/vehicles/gyroscooter.h"
+#include "economy/rewards/free_gyroscooter.h"
+#include "economy/rewards/offer_windows.h"
+#include "economy/rewards/reward_managers.h"
+#include "economy/rewards/reward_props.h"
+#include "economy/rewards/vehicle_timer_window.h"
+#include "economy_test.h"
+#include "foundation/data/statistics.h"
+#include "locations/activities/room_activity_controller.h"
+#include "services/ads/local_mediation.h"
+#include "services/ads/my_ads_manager.h"
+
+namespace Gameplay {
+namespace {
+
+enum class Viewing { Whole, ClosedEarly };
+
+class RewardsTest : public EconomyTest {
+protected:
+    template <class Prop>
+    static bool IsOffered() {
+        return Scenes::Find<Prop>() != nullptr;
+    }
+
+    template <class Prop>
+    void WalkToOffer() {
+        ASSERT_TRUE(PlayUntil(&IsOffered<Prop>, 120));
+        StandOn(*Scenes::Find<Prop>(), 1.5);
+    }
+
+    void Watch(const OfferWindow& window, Viewing viewing = Viewing::Whole) {
+        ASSERT_TRUE(window.IsOpen());
+        ASSERT_TRUE(PlayUntil(&MyAdsManager::IsRewardedLoaded));
+        const FullScreenAd& ad = *Scenes::Find<LocalMediation>()->RewardedView;
+        Tap(*window.RewardButton);
+        ASSERT_TRUE(ad.IsShowing());
+        Play(viewing == Viewing::Whole ? ad.Duration + 0.5 : 1);
+        Tap(*ad.CloseButton);
+        Play(0.5);
+        EXPECT_FALSE(window.IsOpen());
+    }
+
+    void StartOnBicycle() {
+        Statistics::SetBicycleTimeLeft(30);
+        StartGame();
+        ASSERT_TRUE(TheHero().IsOnBicycle());
+    }
+
+    static BicycleUpgradeWindow& UpgradeWindow() { return *Windows().BicycleUpgradeWindow; }
+
+    void OpenUpgradeWindow() {
+        Tap(*UpgradeWindow().OpenUpgradeWindowButton);
+        Play(0.4);
+    }
+
+    static void BuyGiftRoom() {
+        Scenes::Find<FreeGyroscooter>(Include::Inactive)->Room->RoomData().IsBought.SetValue(true);
+    }
+};
+
+TEST_F(RewardsTest, NothingIsOfferedDuringTheTutorial) {
+    StartNewPlayer();
+    EXPECT_FALSE(PlayUntil(&IsOffered<BaseRewardProp>, 80));
+}
+
+TEST_F(RewardsTest, MoneyIsPaidOnceForAWholeAdvertisementAndThenPauses) {
+    StartGame({Nursery, "Location1/Library"});
+    EXPECT_FALSE(PlayUntil(&IsOffered<MoneyRewardProp>, 37));
+    ASSERT_TRUE(PlayUntil(&IsOffered<MoneyRewardProp>, 4));
+    StandOn(*Scenes::Find<MoneyRewardProp>(), 0.8);
+    StepOff();
+    EXPECT_FALSE(Windows().MoneyRewardWindow->IsOpen());
+
+    WalkToOffer<MoneyRewardProp>();
+    Watch(*Windows().MoneyRewardWindow, Viewing::ClosedEarly);
+    EXPECT_EQ(Money().Value(), 0);
+    StepOff();
+    WalkToOffer<MoneyRewardProp>();
+    Watch(*Windows().MoneyRewardWindow);
+    EXPECT_EQ(Money().Value(), 750);
+    EXPECT_FALSE(PlayUntil(&IsOffered<MoneyRewardProp>, 28));
+}
+
+TEST_F(RewardsTest, AGyroscooterRideLastsAsPromisedAndThereIsOnlyEverOne) {
+    Statistics::SetGyroscooterTimeLeft(5);
+    StartGame();
+    GyroscooterRewardWindow& window = *Windows().GyroscooterRewardWindow;
+    const float promised = std::stof(window.Text->Text) * 60;
+    WalkToOffer<GyroscooterRewardProp>();
+    Watch(window);
+    EXPECT_TRUE(TheHero().IsOnGyroscooter());
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), promised, 1);
+
+    StepOff();
+    WalkToOffer<GyroscooterRewardProp>();
+    const float left = Statistics::GyroscooterTimeLeft();
+    Watch(window);
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), left + promised, 4);
+    EXPECT_EQ(Scenes::FindAll<Gyroscooter>().size(), 1u);
+}
+
+TEST_F(RewardsTest, AMishapTakesTheGyroscooterOfferAwayUntilItEnds) {
+    StartGame();
+    ASSERT_TRUE(PlayUntil(&IsOffered<GyroscooterRewardProp>, 45));
+    Location().RoomActivityController->OnActivityStartedEvent();
+    EXPECT_FALSE(IsOffered<GyroscooterRewardProp>());
+    Location().RoomActivityController->OnActivityFinishedEvent();
+    EXPECT_TRUE(IsOffered<GyroscooterRewardProp>());
+}
+
+TEST_F(RewardsTest, ABicycleRiddenThroughEveryLocationStaysOneAndRunsDownAtNormalSpeed) {
+    StartOnBicycle();
+    for (const char* location : {"Location2", "Location3", "Location1"}) {
+        TravelTo(location);
+        const float before = Statistics::BicycleTimeLeft();
+        Play(2);
+        EXPECT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
+        EXPECT_NEAR(before - Statistics::BicycleTimeLeft(), 2, 0.1);
+    }
+    OpenUpgradeWindow();
+    Watch(UpgradeWindow());
+    EXPECT_EQ(Scenes::Find<Bicycle>()->BikeInventory().size(), 1u);
+}
+
+TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {
+    StartOnBicycle();
+    Statistics::SetBicycleTimeLeft(3930.5f);
+    Frames(2);
+    EXPECT_EQ(Windows().VehicleTimerWindow->TimerText->Text, "05:30");
+    OpenUpgradeWindow();
+    Statistics::SetBicycleTimeLeft(0.1f);
+    Play(0.5);
+    EXPECT_FALSE(UpgradeWindow().OpenUpgradeWindowButton->IsInteractable());
+    EXPECT_FALSE(Windows().VehicleTimerWindow->IsOpen());
+    Watch(UpgradeWindow());
+    EXPECT_EQ(BicycleUpgrade::BikeLevel(), 1);
+}
+
+TEST_F(RewardsTest, OneManagerOffersBothVehiclesInTurn) {
+    StartGame();
+    for (const char* location : {"Location2", "Location3"}) {
+        if (!Scenes::Find<VehicleRewardManager>()) TravelTo(location);
+    }
+    ASSERT_TRUE(PlayUntil(&IsOffered<GyroscooterRewardProp>, 45));
+    EXPECT_FALSE(IsOffered<BicycleRewardProp>());
+    WalkToOffer<BicycleRewardProp>();
+    EXPECT_FALSE(IsOffered<GyroscooterRewardProp>());
+    Watch(*Windows().BicycleRewardWindow);
+    EXPECT_TRUE(TheHero().IsOnBicycle());
+    EXPECT_TRUE(UpgradeWindow().OpenUpgradeWindowButton->IsInteractable());
+    EXPECT_FALSE(PlayUntil([] { return IsOffered<BicycleRewardProp>() || IsOffered<GyroscooterRewardProp>(); }, 70));
+}
+
+TEST_F(RewardsTest, TheGiftOpensItsWindowWhenOnlySavedTimeIsLeft) {
+    Statistics::SetGyroscooterTimeLeft(20);
+    StartGame();
+    BuyGiftRoom();
+    Play(0.5);
+    Tap(*Windows().GyroscooterFreeWindow->GetButton);
+    EXPECT_TRUE(TheHero().IsOnGyroscooter());
+}
+
+TEST_F(RewardsTest, TheGiftExtendsARunningRideWithoutAWindow) {
+    StartGame();
+    GrantGyroscooterRide(Content::GyroscooterTemplate());
+    BuyGiftRoom();
+    EXPECT_FALSE(Windows().GyroscooterFreeWindow->IsOpen());
+    EXPECT_EQ(Statistics::GyroscooterTimeLeft(), 2 * TheHero().Gyroscooter()->MaxTimeForRiding);
+}
+
+}  // namespace
+}  // namespace Gameplay
