@@ -1,0 +1,185 @@
+#include <climits>
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "foundation/colliders/counter_time_stay_in_collider.h"
+#include "foundation/colliders/physics_relays.h"
+#include "foundation/disposables.h"
+#include "foundation/helpers/canvas_group_extension.h"
+#include "foundation/helpers/helper.h"
+#include "foundation/locator.h"
+#include "foundation/locker.h"
+#include "foundation/pool/pool.h"
+#include "foundation/state_machine.h"
+#include "foundation/vibration.h"
+#include "support/run_test.h"
+
+namespace Utils {
+namespace {
+
+using testing::ElementsAre;
+using MachineryTest = Testing::RunTest;
+
+TEST_F(MachineryTest, TheFirstSingletonStaysAndNoneIsNoCrash) {
+    EXPECT_TRUE(Locator::IsReception());
+    EXPECT_FALSE(Locator::PersistentPropertyManager());
+    const auto& first = SceneObject::Create("First").Add<Locator>();
+    SceneObject::Create("Second").Add<Locator>();
+    EXPECT_EQ(Locator::Instance(), &first);
+    EXPECT_THAT(Logged.Warnings, ElementsAre(testing::StartsWith("[Singleton] ")));
+}
+
+TEST_F(MachineryTest, ALockHoldsUntilEveryLockingIsUndone) {
+    Locker locker;
+    Scope window;
+    Scope chore;
+    std::vector<bool> heard;
+    locker.OnLockChange.Add(this, [&](bool isLocked) { heard.push_back(isLocked); });
+    locker.Lock(window);
+    locker.Lock(window);
+    locker.UnLock(chore);
+    locker.UnLock(window);
+    locker.UnLock(window);
+    EXPECT_THAT(heard, ElementsAre(true, true, true, true, false));
+
+    locker.Lock(chore);
+    chore.Renew();
+    locker.UnLockDestroyed();
+    EXPECT_FALSE(locker.IsLocked());
+}
+
+TEST_F(MachineryTest, AStateMachineExitsBeforeItEntersAndCopesWithNoState) {
+    struct Diary : State<SceneObject> {
+        Diary(std::string& log, char name) : Log(log), Name(name) {}
+        void Enter() override { Log += {'+', Name}; }
+        void Exit() override { Log += {'-', Name}; }
+        void LogicUpdate() override { Log += '.'; }
+        std::string& Log;
+        char Name;
+    };
+    std::string log;
+    Diary a(log, 'a');
+    Diary b(log, 'b');
+    StateMachine<SceneObject> machine;
+    machine.Stop();
+    machine.ChangeState(a);
+    machine.ChangeState(a);
+    machine.Initialize(b);
+    machine.LogicUpdate();
+    machine.Stop();
+    machine.LogicUpdate();
+    EXPECT_EQ(log, "+a-a+a+b.-b");
+}
+
+TEST_F(MachineryTest, ThePoolHandsAnItemOutOnceHoweverOftenItWasReleased) {
+    const auto build = [](SceneObject& root) { root.Add<PoolItem>(); };
+    const Template coin("Coin", build);
+    const Template twin("Coin", build);
+    SceneObject& first = Pool::Instance().Get(coin, {});
+    int restarts = 0;
+    first.Get<PoolItem>()->OnRestart.Add(this, [&] { ++restarts; });
+    first.Get<PoolItem>()->Release();
+    first.Get<PoolItem>()->Release();
+    EXPECT_FALSE(first.IsActiveSelf());
+
+    EXPECT_NE(&Pool::Instance().Get(twin, {}), &first);
+    EXPECT_EQ(&Pool::Instance().Get(coin, {1, 2, 3}), &first);
+    EXPECT_NE(&Pool::Instance().Get(coin, {}), &first);
+    EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(MachineryTest, ATimedItemGoesBackAfterEachUseAndADestroyedOneIsSkipped) {
+    const Template puff("Puff", [](SceneObject& root) {
+        root.Add<PoolItem>();
+        root.Add<ReleaseAfterDelay>();
+    });
+    Ref<SceneObject> item;
+    for (int use = 0; use < 2; ++use) {
+        item = Pool::Instance().Get(puff, {});
+        Play(2.9);
+        EXPECT_TRUE(item->IsActiveSelf());
+        Play(0.2);
+        EXPECT_FALSE(item->IsActiveSelf());
+    }
+    item->DestroyImmediate();
+    EXPECT_TRUE(Pool::Instance().Get(puff, {}).IsActiveSelf());
+}
+
+TEST_F(MachineryTest, DisposablesRunOnceAndCanBeCollectedAgain) {
+    std::string log;
+    CompositeDisposable trash;
+    for (const char round : {'a', 'b'}) {
+        trash.Retain(ActionDisposable([&log, round] { log += round; }));
+        trash.Dispose();
+        trash.Dispose();
+    }
+    EXPECT_EQ(log, "ab");
+}
+
+TEST_F(MachineryTest, OnlyTheStrongestHapticOfAFramePlaysAndNoneWhenSwitchedOff) {
+    for (const auto type : {MyHapticTypes::LightImpact, MyHapticTypes::Selection, MyHapticTypes::LightImpact}) {
+        MyVibration::Haptic(type);
+    }
+    Frames(2);
+    Settings::SetVibrationEnabled(false);
+    MyVibration::Haptic(MyHapticTypes::Failure);
+    Frames(2);
+    EXPECT_THAT(Machine.Haptics, ElementsAre(HapticPreset::Selection));
+}
+
+TEST_F(MachineryTest, AZoneFiltersItsVisitorsAndTimesAStayAcrossAShortGap) {
+    SceneObject& zone = Inactive("Zone");
+    zone.Add<Collider>().IsTrigger = true;
+    auto& stay = zone.Add<CounterTimeStayInCollider>();
+    std::string heard;
+    zone.Add<EnterTrigger>().OnInteract.Add(this, [&] { heard += '+'; });
+    auto& forGhosts = zone.Add<EnterTrigger>();
+    forGhosts.Tag = "Ghost";
+    forGhosts.OnInteract.Add(this, [&] { heard += 'g'; });
+    zone.SetActive(true);
+    Play(1);
+
+    SceneObject& walker = Inactive("Walker");
+    walker.Add<Collider>().Senses = LayerMask::Of({0});
+    walker.Add<Rigidbody>();
+    const auto leaveAndStay = [&](double away, double back) {
+        walker.SetActive(false);
+        Play(away);
+        walker.SetActive(true);
+        Play(back);
+        return stay.TimeSomeoneInCollider();
+    };
+    EXPECT_NEAR(leaveAndStay(0, 1), 1, 0.06);
+    EXPECT_NEAR(leaveAndStay(0.03, 1), 2, 0.1);
+    EXPECT_NEAR(leaveAndStay(0.5, 1), 1, 0.06);
+    EXPECT_EQ(heard, "+++");
+}
+
+TEST_F(MachineryTest, AGroupTakesTouchesOnlyFromTheEndOfItsShowingToTheStartOfItsHiding) {
+    auto& group = SceneObject::Create("Panel").Add<CanvasGroup>();
+    CanvasGroupExtension::Hide(group, 0.5f, 1);
+    Play(0.9);
+    EXPECT_TRUE(group.Interactable);
+    Play(0.2);
+    EXPECT_FALSE(group.Interactable);
+    CanvasGroupExtension::Show(group, 0.5f);
+    Play(0.4);
+    EXPECT_FALSE(group.Interactable);
+    Play(0.2);
+    EXPECT_TRUE(group.Interactable && CanvasGroupExtension::IsActive(group));
+    EXPECT_THROW(CanvasGroupExtension::Show(group, -1), std::invalid_argument);
+}
+
+TEST(MoneyString, IsCutToItsLeadingDigitsFromTenThousand) {
+    for (const auto& [money, text] :
+         {std::pair{-5, "0"}, {9999, "9999"}, {10'000, "10K"}, {999'999, "999K"}, {1'000'000, "1M"}, {INT_MAX, "2B"}}) {
+        EXPECT_EQ(Helper::MoneyString(money), text);
+    }
+}
+
+}  // namespace
+}  // namespace Utils
