@@ -36,9 +36,16 @@ Area BoundsOf(const std::vector<Area>& areas) {
     return bounds;
 }
 
+/// An obstacle that is thinner than a cell could slip between the middles of two.
+std::vector<Area> AtLeastACellThick(std::vector<Area> areas) {
+    for (Area& area : areas) area = Area::Around(area.Center(), glm::max(area.Size(), Vec2(CellSize * 1.01f)));
+    return areas;
+}
+
 /// The floor is flat, so the cells are filled in directly instead of being rasterised from triangles.
 void FillCells(rcContext& context, const NavMesh& plan, rcHeightfield& field) {
     const Area bounds = BoundsOf(plan.Floors).Grown(1);
+    const std::vector<Area> obstacles = AtLeastACellThick(plan.Obstacles);
     const Vec2i cells(bounds.Size() / CellSize);
     const Vec3 low(bounds.Min.x, -CellHeight, bounds.Min.y);
     const Vec3 high(bounds.Max.x, 1, bounds.Max.y);
@@ -48,7 +55,7 @@ void FillCells(rcContext& context, const NavMesh& plan, rcHeightfield& field) {
             const auto covers = [middle = bounds.Min + (Vec2(x, z) + 0.5f) * CellSize](const Area& area) {
                 return area.Contains(middle);
             };
-            if (std::ranges::none_of(plan.Floors, covers) || std::ranges::any_of(plan.Obstacles, covers)) continue;
+            if (std::ranges::none_of(plan.Floors, covers) || std::ranges::any_of(obstacles, covers)) continue;
             Require(rcAddSpan(&context, field, x, z, 0, 1, RC_WALKABLE_AREA, 1));
         }
     }
