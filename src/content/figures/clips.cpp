@@ -33,6 +33,10 @@ void Sit(Pose& pose, float share) {
     pose[RightLeg].Turn += Vec3(-85, 18, 0) * share;
 }
 
+float YawToCamera(const ClipTime& time) {
+    return 180 - EulerAngles(time.Owner.Object().Rotation()).y;
+}
+
 void Idle(Pose& pose, const ClipTime& time) {
     Stretch(pose[Torso], 0.025f * time.Wave(0.5f));
     pose[Head].Turn += Vec3(0, 12 * time.Wave(0.13f), 3 * time.Wave(0.21f));

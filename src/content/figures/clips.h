@@ -15,6 +15,8 @@ void Stride(Pose& pose, const ClipTime& time, float perSecond, float swing);
 void Stretch(LimbPose& limb, float amount);
 /// On the floor with the legs out in front.
 void Sit(Pose& pose, float share = 1);
+/// The degrees by which the figure would have to turn to face the camera.
+float YawToCamera(const ClipTime& time);
 
 void Idle(Pose& pose, const ClipTime& time);
 void Walk(Pose& pose, const ClipTime& time);

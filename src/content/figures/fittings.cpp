@@ -19,6 +19,11 @@ class Billboard : public Component {
     }
 };
 
+/// Seats a stack's passengers so that the player sees their faces, whichever way they are carried.
+class FacingSouth : public Component {
+    void AfterFrame() override { Object().SetRotation(Euler(0, 180, 0)); }
+};
+
 }  // namespace
 
 Template SharedTemplate(const char* name, Template::Builder build) {
@@ -67,7 +72,7 @@ BaseMovement& AddMovement(SceneObject& figure, Layer layer, float speed) {
 
 void FitForVisitors(StackInventory& stack, const Vec3& seat) {
     stack.AddPermittedId(StackItemId::Visitor);
-    stack.Container = stack.Object().AddChild("Stack", seat);
+    stack.Container = stack.Object().AddChild("Stack", seat).Add<FacingSouth>().Object();
     stack.StackItemSize = {0, SeatedVisitorHeight, 0};
 }
 

@@ -64,7 +64,7 @@ ProgressBarLookAtCameraWidget& AddMaxBubble(SceneObject& hero) {
 ProgressBarLookAtCameraWidget& AddPlaceBar(SceneObject& hero) {
     // At his feet, where no load covers it; and full, because a full one stays hidden when he walks into a room.
     auto& bar = AddBillboard(hero, "Place bar", 0).Add<ProgressBarLookAtCameraWidget>();
-    FillBar(bar, Palette::Slime, {{0, -36}, {84, 20}});
+    FillBar(bar, Palette::Slime, {{0, -56}, {84, 20}});
     bar.SetProgress(1);
     return bar;
 }

@@ -83,7 +83,7 @@ void AddSleep(Actor& actor) {
     FitWakeUpZone(*actor.Sleeper, 1.5f);
     auto& snores = actor.Object().Add<SleepParticle>();
     snores.Actor = actor;
-    snores.Particles = AddEffect(actor.Object(), Effects::Snores(), {-0.5, 2.2, 0.3});
+    snores.Particles = AddEffect(actor.Object(), Effects::Snores(), {0.6, 2.9, 0.3});
 }
 
 /// Nothing stops the effect of a scream, so it is a single burst of rings.

@@ -30,6 +30,8 @@ void Scream(Pose& pose, const ClipTime& time) {
     const float breath = time.Ramp(0.1f, WindUpTime - 0.2f) * (1 - burst);
     Stretch(pose[Body], 0.14f * burst - 0.2f * breath);
     pose[Body].Move += Vec3(0, 0.2f * time.Hop(2.5f), 0.25f) * burst;
+    // The visitors run for the door, and the player should see the face that they run from.
+    pose[Body].Turn.y += 0.7f * burst * YawToCamera(time);
     pose[Torso].Turn.x += 10 * burst - 22 * breath;
     pose[Head].Turn += Vec3(-12, 20 * time.Wave(2.5f), 5 * time.Wave(9)) * burst;
     pose[Head].Grow += Vec3(0.3f * burst);

@@ -33,9 +33,10 @@ EyeSwitcher& AddEyes(const Figure& figure) {
     return eyes;
 }
 
-/// Returns the picture, whose parent is the bubble.
+/// Beside the head, since above it is whatever the visitor is looking at. Returns the picture, whose parent is the
+/// bubble.
 Image& AddBubble(SceneObject& board, Sprite picture, float size) {
-    SceneObject& bubble = AddImage(board, Sprites::Disc(Palette::Snow), {{0, 12 + size / 2}, Vec2(size)}).Object();
+    SceneObject& bubble = AddImage(board, Sprites::Disc(Palette::Snow), {{-20 - size / 2, -4}, Vec2(size)}).Object();
     bubble.SetActive(false);
     return AddImage(bubble, picture, Box::Fill(size * 0.16f));
 }
@@ -65,7 +66,7 @@ VisitorFaint& AddFainting(Visitor& visitor, const Figure& figure) {
     FitWakeUpZone(faint, 1.3f);
     auto& stars = visitor.Object().Add<FaintVFX>();
     stars.Faint = faint;
-    stars.StarsStunnedVFX = AddEffect(figure.Face, Effects::DizzyStars(), {0, 0.2, 0.7});
+    stars.StarsStunnedVFX = AddEffect(figure.Face, Effects::DizzyStars(), {0, 0.5, 0.8});
     return faint;
 }
 

@@ -59,10 +59,12 @@ void Tumble(Pose& pose, const ClipTime& time) {
     Arms(pose, -20, 60);
 }
 
+/// Twirls as it goes down, and so always lands with its face the right way up for the camera.
 void Faint(Pose& pose, const ClipTime& time) {
+    const float twirl = YawToCamera(time) * time.Ramp(0, 0.4f);
     const float down = time.Ramp(0.25f, 0.6f);
-    pose[Body].Turn += Vec3(-86 * down, 0, 12 * time.Wave(3) * (1 - down));
-    pose[Body].Move += Vec3(0, 0.36, 0.8) * down;
+    pose[Body].Turn += Vec3(-86 * down, twirl, 12 * time.Wave(3) * (1 - down));
+    pose[Body].Move += Euler(0, twirl, 0) * Vec3(0, 0.36, 0.8) * down;
     pose[Head].Turn.x += 22 * down;
     pose[LeftLeg].Turn += Vec3(-25 * time.Hop(0.7f), 0, -18) * down;
     pose[RightLeg].Turn.z += 18 * down;
