@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_layout.h"
 #include "engine/canvas/sprite_art.h"
+#include "engine/core/time.h"
 #include "engine/rendering/camera.h"
 #include "engine/run.h"
 #include "locations/activities/activity_camera_tv.h"
@@ -17,14 +18,26 @@ using namespace Shapes;
 const Vec2 SetSize{180, 140};
 const Vec2 PictureSize{152, 112};
 
-/// Keeps its object as near to its parent as the screen's edges and the read-outs along them allow.
+/// Keeps a sign as near to its parent as the screen's edges allow. While it only points the way, it also keeps
+/// clear of the read-outs along the top.
 class StayInSight : public Component {
+public:
+    Ref<Image> Arrow;
+
+private:
+    static constexpr float Margin = 58;
+    static constexpr float BelowReadOuts = 210;
+    static constexpr float SlideSpeed = 600;
+
     void AfterFrame() override {
+        _topMargin = MoveTowards(_topMargin, Arrow->Tint.A > 0 ? BelowReadOuts : Margin, SlideSpeed * Time::Delta());
         const float unit = Canvas::ScaleFactor();
-        const Vec2 low = Vec2(58, HudLayout::BannerHeight + 58) * unit;
-        const Vec2 high = Vec2(Run::Current().ScreenSize()) - Vec2(58, 210) * unit;
+        const Vec2 low = Vec2(Margin, HudLayout::BannerHeight + Margin) * unit;
+        const Vec2 high = Vec2(Run::Current().ScreenSize()) - Vec2(Margin, _topMargin) * unit;
         Object().SetPosition({glm::clamp(Vec2(Object().Parent()->Position()), low, high), 0});
     }
+
+    float _topMargin = BelowReadOuts;
 };
 
 /// A drop that points down, round a hollow for the face.
@@ -80,8 +93,8 @@ void AddLiveTag(SceneObject& set) {
 void AddTelevision(SceneObject& canvas) {
     const auto picture = std::make_shared<const RenderTexture>(RenderTexture{PictureSize * 2.f});
     auto& television = AddRect(canvas, "Television", HudLayout::Television).Add<ActivityCameraTV>();
-    television.LookingHeight = 7.5f;
-    television.LookingDistance = 5;
+    television.LookingHeight = 6.5f;
+    television.LookingDistance = 4.5f;
     television.CameraActivityShower = Template("Television camera", [picture](SceneObject& root) {
         auto& camera = root.Add<Camera>();
         camera.FieldOfView = 38;
@@ -101,9 +114,9 @@ void AddTelevision(SceneObject& canvas) {
 void BuildPointerIcon(SceneObject& root) {
     auto& icon = root.Add<ActivityPointerIcon>();
     SceneObject& sign = root.AddChild("Sign");
-    sign.Add<StayInSight>();
     icon.Arrow = AddImage(sign, {}, {{}, Pin().NativeSize()});
     icon.Icon = AddImage(sign, {}, {{}, {56, 54}});
+    sign.Add<StayInSight>().Arrow = icon.Arrow;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void BuildRow(SceneObject& root) {
 
 TravelAndIncomeWindow& AddTravelWindow(SceneObject& windows) {
     auto& window = AddWindow<TravelAndIncomeWindow>(windows, "Travel");
-    window.WidgetsContainer = AddRowList(AddFrame(window, {"TRAVEL", {490, 520}, Blue}));
+    window.WidgetsContainer = AddRowList(AddFrame(window, {"TRAVEL", {490, 656}, Blue}));
     window.WidgetPrefab = Template("Location row", BuildRow);
     return window;
 }
