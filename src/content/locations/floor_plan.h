@@ -38,7 +38,7 @@ inline constexpr float FurnitureDepth = 1.3f;
 /// Exhibits take these from the first on, and cages from the last back.
 inline const std::array<Vec3, 5> Stands{{{0, 0, 6.7}, {-3, 0, 6.7}, {3, 0, 6.7}, {-3.6, 0, 3.8}, {3.6, 0, 3.8}}};
 /// In front of the last stand and of the one before it.
-inline const std::array<Vec3, 2> ActorSpots{{{3.3, 0, 1.6}, {-3.3, 0, 1.6}}};
+inline const std::array<Vec3, 2> ActorSpots{{{3, 0, 1.95}, {-3, 0, 1.95}}};
 inline const std::array<Vec3, 3> WaitPoints{{{0, 0, 3.2}, {-1.3, 0, 2.7}, {1.3, 0, 2.7}}};
 inline const Vec3 Middle{0, 0, Depth / 2};
 

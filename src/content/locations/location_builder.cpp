@@ -135,7 +135,7 @@ private:
     }
 
     void AddElevator() {
-        AddTravelSpot(_root, _floor.TravelSpot);
+        AddTravelSpot(_root, _floor.TravelSpot, _floor.IsIndoors(ToXZVector2(_floor.TravelSpot) + Vec2(3, 0)) ? 1 : -1);
         SceneObject& cabin = AddPart(_root, "Elevator", _floor.Elevator, ElevatorDoors(_floor.Theme));
         auto& elevator = cabin.Add<Elevator>();
         const LocationDef* next = &_plan.Def + 1;

@@ -88,7 +88,7 @@ void Signpost(Pen pen) {
     Fingerpost(pen.At({0, 1.02, 0.1}, {-15, 0, -6}), Green);
     Bat(pen.At({0, 2.5, 0}, {}, 0.45), Plum);
 
-    const MeshBuilder suitcase = pen.At({-0.78, 0, 0.1}, {0, 15, 0});
+    const MeshBuilder suitcase = pen.At({0, 0, 0.6}, {0, 15, 0});
     suitcase.Block({0, 0.3, 0}, {0.82, 0.6, 0.32}, Red).Both().Box({0.24, 0.3, 0}, {0.08, 0.62, 0.34}, Sand);
     Smile(suitcase, {0, 0.58, 0}, 0.15f, 0.035f, Walnut, 180);
 }

@@ -73,11 +73,12 @@ void DressPaySpot(PaySpot& spot, Sprite icon, Color corners) {
     spot.Bubble->Label = Unsquash(AddLabel(plate, "", 29, {{25, -25}, {66, 30}}));
 }
 
-CanvasGroup& DressPlace(SceneObject& zone, Sprite icon, std::string title, Color colour, void (*prop)(Pen)) {
+CanvasGroup& DressPlace(SceneObject& zone, Sprite icon, std::string title, Color colour, void (*prop)(Pen),
+                        const Vec3& propPlace = {0, 0, 1.65}) {
     CanvasGroup& plate = AddPlate(zone, colour.Shaded(0.42f), Lerp(colour, Snow, 0.45f));
     Unsquash(AddImage(plate.Object(), icon, {{0, 14}, {48, 48}}));
     Unsquash(AddLabel(plate.Object(), std::move(title), 22, {{0, -32}, {110, 22}}));
-    AddPart(zone, "Prop", {0, 0, 1.65}, prop).SetLocalRotation(Euler(0, 180, 0));
+    AddPart(zone, "Prop", propPlace, prop).SetLocalRotation(Euler(0, 180, 0));
     return plate;
 }
 
@@ -146,9 +147,10 @@ ImprovementsPlace& AddImprovementsPlace(SceneObject& parent, const Vec3& positio
     return place;
 }
 
-PassiveIncomePlace& AddTravelSpot(SceneObject& parent, const Vec3& position) {
+PassiveIncomePlace& AddTravelSpot(SceneObject& parent, const Vec3& position, float side) {
     auto& place = AddPlace<PassiveIncomePlace>(parent, "Travel spot", position);
-    DressPlace(place.Object(), "🗺️", "TRAVEL", Blue, SpotModels::Signpost);
+    // Beside the plate, because the elevator is behind it.
+    DressPlace(place.Object(), "🗺️", "TRAVEL", Blue, SpotModels::Signpost, {2 * side, 0, 0.2});
     return place;
 }
 

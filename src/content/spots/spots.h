@@ -10,7 +10,7 @@
 #include "economy/rewards/reward_props.h"
 
 // The places on the floor that the hero steps on. Each is about 2.4 x 2, and `position` is its middle; the places
-// that open a window have a prop just behind. `parent` must still be switched off.
+// that open a window have a prop next to them. `parent` must still be switched off.
 namespace Content {
 
 /// Labelled with the definition's name.
@@ -21,7 +21,8 @@ UpgradeMoneyTaker& AddUpgradeSpot(SceneObject& parent, const Vec3& position, std
 
 ImprovementsPlace& AddImprovementsPlace(SceneObject& parent, const Vec3& position, ImprovementWindowType type,
                                         std::vector<BuyBlockerId> blockers);
-PassiveIncomePlace& AddTravelSpot(SceneObject& parent, const Vec3& position);
+/// Its signpost stands east of it for a `side` of 1, and west for -1.
+PassiveIncomePlace& AddTravelSpot(SceneObject& parent, const Vec3& position, float side);
 
 /// These belong below the object of the manager that offers them.
 MoneyRewardProp& AddMoneyRewardSpot(SceneObject& manager, const Vec3& position);
