@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "content/hud/hud_layout.h"
 #include "content/kit/windows.h"
 #include "devtools/debug_components.h"
 #include "devtools/editor/analytics_events_loader.h"
@@ -15,7 +16,6 @@
 namespace Content {
 namespace {
 
-constexpr int DevToolsOrder = 80;
 constexpr float RowWidth = 400;
 constexpr float KeyHeight = 56;
 constexpr Color KeyColour = Palette::Blue;
@@ -127,7 +127,7 @@ void BuildTools(SceneObject& root) {
     root.Add<DebugBuying>();
     root.Add<AnalyticsEventsLoader>().Tutor = "Tutor:0-7:GameStarted to Tutor:7-7:TutorPassed";
 
-    SceneObject& canvas = AddScreenCanvas(root, "Canvas", DevToolsOrder);
+    SceneObject& canvas = AddScreenCanvas(root, "Canvas", SortOrders::DevTools);
     Label& version = AddLabel(canvas, "", 18, {{0, 76}, {160, 24}, Anchors::Bottom});
     version.Object().Add<VersionShower>().VersionText = version;
     auto& button =

@@ -6,10 +6,16 @@
 namespace Content::SortOrders {
 
 inline constexpr int Steering = 0;
+inline constexpr int Banner = 5;
 inline constexpr int Hud = 10;
 inline constexpr int Windows = 20;
 inline constexpr int Overlay = 30;
+inline constexpr int LevelResult = 70;
+inline constexpr int DevTools = 80;
+inline constexpr int AdAlert = 85;
+inline constexpr int Prompt = 90;
 inline constexpr int Splash = 100;
+inline constexpr int FullScreenAd = 200;
 
 }  // namespace Content::SortOrders
 

@@ -33,10 +33,6 @@ std::vector<Coat> Outlined(const Shape& shape) {
     return {{Grown(shape, 3.5f), Ink}, {shape, Color::White()}};
 }
 
-Shape Both(Shape a, Shape b) {
-    return [=](Vec2 point) { return std::min(a(point), b(point)); };
-}
-
 Shape Star(Vec2 center, float radius) {
     std::vector<Vec2> corners;
     for (int corner = 0; corner < 10; ++corner) {
@@ -104,7 +100,7 @@ Sprite Alert() {
     return Painted("alert", {40, 40}, 0,
                    {{Circle({}, 19), Ink},
                     {Circle({}, 15.5), Lit(Red), Red},
-                    {Both(Line({0, 8}, {0, -1}, 6), Circle({0, -9}, 3.2f)), Color::White()}});
+                    {Union({Line({0, 8}, {0, -1}, 6), Circle({0, -9}, 3.2f)}), Color::White()}});
 }
 
 Sprite Switch(bool isOn) {
@@ -136,11 +132,12 @@ Sprite Stars(Color colour) {
 
 Sprite Cross() {
     return Painted("cross", {48, 48}, 0,
-                   Outlined(Both(Line({-13, -13}, {13, 13}, 10), Line({-13, 13}, {13, -13}, 10))));
+                   Outlined(Union({Line({-13, -13}, {13, 13}, 10), Line({-13, 13}, {13, -13}, 10)})));
 }
 
 Sprite Tick() {
-    return Painted("tick", {48, 48}, 0, Outlined(Both(Line({-14, 0}, {-4, -11}, 10), Line({-4, -11}, {14, 12}, 10))));
+    return Painted("tick", {48, 48}, 0,
+                   Outlined(Union({Line({-14, 0}, {-4, -11}, 10), Line({-4, -11}, {14, 12}, 10)})));
 }
 
 Sprite Dot() {
@@ -165,25 +162,25 @@ Sprite Arrow() {
 }
 
 Sprite Bicycle() {
-    const Shape wheels = Both(Circle({-17, -11}, 12.5), Circle({17, -11}, 12.5));
+    const Shape wheels = Union({Circle({-17, -11}, 12.5), Circle({17, -11}, 12.5)});
     const Shape frame =
-        Both(Outline(Polygon({{-17, -11}, {-7, 7}, {11, 7}, {0, -11}}), 4), Line({17, -11}, {9, 16}, 4));
-    const Shape grips = Both(Line({-12, 12}, {-4, 12}, 5), Line({3, 18}, {11, 17}, 4.5));
+        Union({Outline(Polygon({{-17, -11}, {-7, 7}, {11, 7}, {0, -11}}), 4), Line({17, -11}, {9, 16}, 4)});
+    const Shape grips = Union({Line({-12, 12}, {-4, 12}, 5), Line({3, 18}, {11, 17}, 4.5)});
     return Painted("bicycle", {64, 64}, 0,
                    {{Grown(wheels, 2), Ink},
                     {wheels, Stone, Iron},
                     {Grown(wheels, -4), Snow, Steel},
-                    {Grown(Both(frame, grips), 1.8f), Ink},
+                    {Grown(Union({frame, grips}), 1.8f), Ink},
                     {frame, Ice, Teal},
                     {grips, Gold, Orange}});
 }
 
 Sprite Wagon() {
     const Shape tub = Grown(Polygon({{-24, 6}, {20, 6}, {16, -10}, {-20, -10}}), 2);
-    const Shape body = Both(tub, Line({16, -9}, {28, -9}, 3));
-    const Shape wheels = Both(Circle({-14, -17}, 6.5), Circle({10, -17}, 6.5));
+    const Shape body = Union({tub, Line({16, -9}, {28, -9}, 3)});
+    const Shape wheels = Union({Circle({-14, -17}, 6.5), Circle({10, -17}, 6.5)});
     return Painted("wagon", {64, 64}, 0,
-                   {{Grown(Both(body, wheels), 2), Ink},
+                   {{Grown(Union({body, wheels}), 2), Ink},
                     {body, Lit(Red), Wine},
                     {Line({-19, 1}, {15, 1}, 2.5), Snow},
                     {wheels, Stone, Iron},
@@ -199,7 +196,7 @@ Sprite Gyroscooter() {
     const Shape guards = mirrored(RoundRect({22, -2}, {15, 11}, 5));
     const Shape bolt = Polygon({{5, 29}, {-10, 11}, {-1, 11}, {-5, -2}, {10, 17}, {1, 17}});
     return Painted("gyroscooter", {64, 64}, 0,
-                   {{Grown(Both(Both(deck, bolt), Both(wheels, guards)), 2), Ink},
+                   {{Grown(Union({deck, bolt, wheels, guards}), 2), Ink},
                     {deck, Pink, Magenta},
                     {wheels, Stone, Iron},
                     {guards, Lilac, Violet},
@@ -212,7 +209,7 @@ Sprite SpotPlate() {
 }
 
 Sprite SpotCorners() {
-    const Shape gaps = Both(RoundRect({}, {12, 100}, 0), RoundRect({}, {100, 12}, 0));
+    const Shape gaps = Union({RoundRect({}, {12, 100}, 0), RoundRect({}, {100, 12}, 0)});
     const Shape corners = Without(Outline(Square(70, 18), 1), gaps);
     return Painted("spot corners", {80, 80}, 39, {{Grown(corners, 3), Color::White()}});
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/effects/effects.h"
+#include "content/hud/hud_layout.h"
 #include "content/kit/windows.h"
 #include "foundation/helpers/canvas_group_extension.h"
 
@@ -10,7 +11,6 @@ namespace Content {
 namespace {
 
 constexpr int LevelCount = 3;
-constexpr int ResultOrder = 70;
 
 /// A level is only the frame of a stay: the location loader builds what is played in it.
 Template LevelTemplate(std::string name) {
@@ -40,7 +40,7 @@ GameWindow& AddGameWindow(SceneObject& hudCanvas, MyButton& settingsButton) {
 /// Laid out hidden, since no level ends in play.
 template <class Window>
 Window& AddResultScreen(SceneObject& parent, std::string name) {
-    SceneObject& canvas = AddScreenCanvas(parent, std::move(name), ResultOrder);
+    SceneObject& canvas = AddScreenCanvas(parent, std::move(name), SortOrders::LevelResult);
     CanvasGroupExtension::Set(canvas.Add<CanvasGroup>(), 0, false, false);
     return canvas.Add<Window>();
 }

@@ -1,5 +1,6 @@
 #include "content/services/advertising.h"
 
+#include "content/hud/hud_layout.h"
 #include "content/services/poster_art.h"
 #include "content/services/posters.h"
 #include "services/ads/alert_views.h"
@@ -9,9 +10,6 @@
 namespace Content {
 namespace {
 
-constexpr int BannerOrder = 5;
-constexpr int AlertOrder = 85;
-constexpr int FullScreenOrder = 200;
 constexpr float BannerHeight = 58;
 constexpr float InterstitialSeconds = 2;
 constexpr float RewardedSeconds = 5;
@@ -19,11 +17,11 @@ constexpr float RewardedSeconds = 5;
 const Box Corner{{-46, -48}, {60, 60}, Anchors::TopRight};
 
 void AddAdMark(SceneObject& parent, const Box& box) {
-    AddLabel(AddImage(parent, Sprites::Well(), box).Object(), "AD", box.Size.y * 0.6f, Box::Fill(), Palette::Lemon);
+    AddLabel(AddImage(parent, Sprites::Pill(), box).Object(), "AD", box.Size.y * 0.6f, Box::Fill(), Palette::Lemon);
 }
 
 FullScreenAd& AddFullScreenAd(SceneObject& parent, std::string name, float duration) {
-    SceneObject& canvas = AddScreenCanvas(parent, std::move(name), FullScreenOrder);
+    SceneObject& canvas = AddScreenCanvas(parent, std::move(name), SortOrders::FullScreenAd);
     auto& ad = canvas.Add<FullScreenAd>();
     ad.Duration = duration;
     SceneObject& container = AddRect(canvas, "Container", Box::Fill());
@@ -36,7 +34,7 @@ FullScreenAd& AddFullScreenAd(SceneObject& parent, std::string name, float durat
     surface.Object().Name = "Poster";
     ad.PosterButton = surface.Object().Add<Button>();
 
-    AddAdMark(container, {{46, -48}, {56, 40}, Anchors::TopLeft});
+    AddAdMark(container, {{46, -48}, {62, 44}, Anchors::TopLeft});
     ad.ProgressBar = AddBar(container, Palette::Gold, {{0, 34}, {-60, 20}, Anchors::Bottom, {1, 0}});
     ad.WhileCounting = AddRect(container, "Counting", Box::Fill());
     ad.WhenCompleted = AddRect(container, "Completed", Box::Fill());
@@ -66,7 +64,7 @@ FullScreenAd& AddRewarded(SceneObject& parent) {
 
 /// Neither the banner nor its backdrop catches touches, so a thumb that strays onto them still steers.
 SceneObject& AddBanner(SceneObject& parent) {
-    SceneObject& canvas = AddScreenCanvas(parent, "Banner", BannerOrder);
+    SceneObject& canvas = AddScreenCanvas(parent, "Banner", SortOrders::Banner);
     const Box strip{{0, BannerHeight / 2}, {0, BannerHeight}, Anchors::Bottom, {1, 0}};
     SceneObject& backdrop = AddImage(canvas, Sprite::White(), strip, Palette::Ink.WithAlpha(0.85f)).Object();
     backdrop.Add<BannerSubstrate>().CanvasGroup = backdrop.Add<CanvasGroup>();
@@ -82,7 +80,7 @@ SceneObject& AddBanner(SceneObject& parent) {
 /// Returns the view, on a plate in the upper half of the screen.
 template <class View>
 View& AddAlert(SceneObject& root, Sprite plate, Vec2 size) {
-    SceneObject& canvas = AddScreenCanvas(root, "Alert", AlertOrder);
+    SceneObject& canvas = AddScreenCanvas(root, "Alert", SortOrders::AdAlert);
     auto& view = AddImage(canvas, plate, {{0, 150}, size}).Object().Add<View>();
     view.CanvasGroup = canvas.Add<CanvasGroup>();
     AddImage(view.Object(), "📺", {{48, 2}, {44, 44}, Anchors::Left});

@@ -130,7 +130,7 @@ Sprite PaintBigTop() {
 }
 
 Sprite PaintGhost() {
-    const Shape hem = Within(Beads(-50, 30, 15.5f), RoundRect({0, -50}, {90, 40}, 0));
+    const Shape hem = Mirrored(Union({Circle({0, -50}, 15), Circle({30, -50}, 15)}));
     const Shape body = Union({Arch({0, -50}, {90, 116}), hem, Mirrored(Line({38, -12}, {60, 8}, 21))});
     return Drawing()
         .Solid(body, Snow, Ice)

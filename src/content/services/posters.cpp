@@ -83,8 +83,8 @@ void AddLettering(SceneObject& poster, const PosterDesign& design) {
     AddLabel(poster, "GRIMHALLOW", 80, {{0, 334}, {510, 96}}, Palette::Gold);
     AddLabel(poster, design.Place, 36, {{0, 268}, {500, 46}});
     AddLabel(poster, design.Slogan, 32, {{0, -296}, {500, 44}}, design.Accent);
-    AddCaption(AddImage(poster, Sprites::Key(Palette::Wine), {{0, -366}, {370, 64}}).Object(),
-               "🎟 Open every midnight");
+    SceneObject& hours = AddImage(poster, Sprites::Pill(), {{0, -364}, {350, 56}}).Object();
+    AddLabel(hours, "🌙 Open every midnight", 27, Box::Fill(8));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/hud/hud_layout.h"
 #include "content/kit/windows.h"
 #include "content/services/poster_art.h"
 #include "engine/canvas/sprite_art.h"
@@ -11,7 +12,6 @@
 namespace Content {
 namespace {
 
-constexpr int PromptOrder = 90;
 constexpr int StarCount = 5;
 constexpr float StarSize = 72;
 
@@ -33,10 +33,10 @@ RateUsStarElement& AddStar(SceneObject& body, int index) {
     static const Sprite star = PaintStar();
     const float x = static_cast<float>(index - StarCount / 2) * (StarSize + 2);
     Image& empty = AddSolid(body, star, {{x, 72}, Vec2(StarSize), Anchors::Bottom});
-    empty.Tint = Palette::Lilac;
+    empty.Tint = Sprites::Unavailable;
     empty.Object().Name = "Star " + std::to_string(index + 1);
     auto& element = empty.Object().Add<RateUsStarElement>();
-    element.Star = AddImage(empty.Object(), star, Box::Fill(), Palette::Gold).Object();
+    element.Star = AddImage(empty.Object(), star, Box::Fill(), Palette::Lemon).Object();
     element.Enable(false);
     return element;
 }
@@ -50,7 +50,7 @@ MyButton& AddLink(SceneObject& body, const char* title, float x) {
 Template PoliciesPrompt() {
     return Template("Policies prompt", [](SceneObject& root) {
         auto& popUp = root.Add<MyPoliciesPopUp>();
-        popUp.Content = AddScreenCanvas(root, "Content", PromptOrder);
+        popUp.Content = AddScreenCanvas(root, "Content", SortOrders::Prompt);
         popUp.Content->SetActive(false);
         SceneObject& body = AddPrompt(*popUp.Content, {"Welcome!", {450, 530}, Palette::Orange, false}).Body;
         AddPrize(body, PosterArt::Ghost(), Palette::Lilac);
@@ -65,7 +65,8 @@ Template PoliciesPrompt() {
 Template RateUsPrompt() {
     return Template("Rate-us prompt", [](SceneObject& root) {
         auto& popUp = root.Add<RateUsPopUp>();
-        const Prompt prompt = AddPrompt(AddScreenCanvas(root, "Canvas", PromptOrder), {"Rate us", PrizeLayout::Size});
+        const Prompt prompt =
+            AddPrompt(AddScreenCanvas(root, "Canvas", SortOrders::Prompt), {"Rate us", PrizeLayout::Size});
         popUp.Content = prompt.Body;
         popUp.CloseButton = prompt.CloseButton;
         AddPrize(prompt.Body, PosterArt::Pumpkin());

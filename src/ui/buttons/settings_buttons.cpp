@@ -40,10 +40,8 @@ void SettingsExpandButton::ClickButton() {
 
 void SettingsExpandButton::SetActivated(bool isActivated) {
     _isActivated = isActivated;
-    Tweens::Fade(*ChildCanvas, isActivated ? 1 : 0, 0.3f).SetEase(Ease::OutExpo).OnComplete({this, [this] {
-                                                                                                 SetEnableClick(
-                                                                                                     _isActivated);
-                                                                                             }});
+    const auto settle = [this] { SetEnableClick(_isActivated); };
+    Tweens::Fade(*ChildCanvas, isActivated ? 1 : 0, 0.3f).SetEase(Ease::OutExpo).OnComplete({this, settle});
 }
 
 void SettingsExpandButton::SetEnableClick(bool value) {

@@ -46,9 +46,8 @@ void NoThanksButton::Enabled() {
     Button->Interactable = false;
     Tweens::Kill(*Text);
     Text->Tint.A = 0;
-    Tweens::Fade(*Text, AlphaValue, EnableDuration).SetDelay(EnableDelay).OnComplete({this, [this] {
-                                                                                          Button->Interactable = true;
-                                                                                      }});
+    const auto wake = [this] { Button->Interactable = true; };
+    Tweens::Fade(*Text, AlphaValue, EnableDuration).SetDelay(EnableDelay).OnComplete({this, wake});
 }
 
 void NoThanksButton::Disabled() {
