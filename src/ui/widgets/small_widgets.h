@@ -77,6 +77,7 @@ public:
     Ref<Label> Text;
     Ref<Engine::Button> Button;
 
+    Subscription SubscribeOnClick(const Tracked& owner, Action<> call) { return OnClick.Add(&owner, std::move(call)); }
     void SetText(std::string text) { Text->Text = std::move(text); }
     void SetActive(bool isActive);
 
