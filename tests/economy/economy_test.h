@@ -8,9 +8,13 @@
 #include "economy/upgrades/room_upgrade_props_window.h"
 #include "engine/input/pointer.h"
 #include "locations/rooms/room_model.h"
+#include "services/ads/local_mediation.h"
+#include "services/ads/my_ads_manager.h"
 #include "support/game_test.h"
 
 namespace Gameplay {
+
+enum class Viewing { Whole, ClosedEarly };
 
 /// The shipped game, with the moves that spending and earning are tested by.
 class EconomyTest : public Testing::GameTest {
@@ -51,6 +55,17 @@ protected:
         Pointer::Press(Vec2(button.Object().Position()));
         Pointer::Release();
         Frames(2);
+    }
+
+    /// Taps a button that asks for a rewarded advertisement, and returns to the game after it.
+    void TapForAdvertisement(const Component& button, Viewing viewing) {
+        ASSERT_TRUE(PlayUntil(&MyAdsManager::IsRewardedLoaded));
+        const FullScreenAd& ad = *Scenes::Find<LocalMediation>()->RewardedView;
+        Tap(button);
+        ASSERT_TRUE(ad.IsShowing());
+        Play(viewing == Viewing::Whole ? ad.Duration + 0.5 : 1);
+        Tap(*ad.CloseButton);
+        Play(0.5);
     }
 
     void TapRow(std::size_t row) { Tap(*PropsWindow().ConstructedWidgets().at(row)->GetButton); }

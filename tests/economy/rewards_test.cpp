@@ -16,8 +16,6 @@
 namespace Gameplay {
 namespace {
 
-enum class Viewing { Whole, ClosedEarly };
-
 class RewardsTest : public EconomyTest {
 protected:
     template <class Prop>
@@ -33,13 +31,7 @@ protected:
 
     void Watch(const OfferWindow& window, Viewing viewing = Viewing::Whole) {
         ASSERT_TRUE(window.IsOpen());
-        ASSERT_TRUE(PlayUntil(&MyAdsManager::IsRewardedLoaded));
-        const FullScreenAd& ad = *Scenes::Find<LocalMediation>()->RewardedView;
-        Tap(*window.RewardButton);
-        ASSERT_TRUE(ad.IsShowing());
-        Play(viewing == Viewing::Whole ? ad.Duration + 0.5 : 1);
-        Tap(*ad.CloseButton);
-        Play(0.5);
+        TapForAdvertisement(*window.RewardButton, viewing);
         EXPECT_FALSE(window.IsOpen());
     }
 

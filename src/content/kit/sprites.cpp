@@ -81,7 +81,7 @@ Sprite Key(Color colour) {
 }
 
 Sprite Tab(bool isActive) {
-    const Color colour = isActive ? Orange : Plum;
+    const Color colour = isActive ? Blue : Plum;
     return Painted(NameOf("tab", colour), {212, 58}, 0,
                    {{RoundRect({}, {210, 56}, 19), Ink},
                     {RoundRect({}, {203, 49}, 15.5), colour.Shaded(0.62f)},

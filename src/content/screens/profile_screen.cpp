@@ -52,14 +52,29 @@ StarScore AddStars(SceneObject& parent, const Vec2& at, float height) {
             AddLeftLabel(row, "", height * 0.76f, {{height + 6, -1}, {2 * height, height}, Anchors::Right}, Gold)};
 }
 
+/// The better the review, the more frightened its writer.
+class ReviewerFace : public Component {
+public:
+    Ref<Review> Card;
+    Ref<Image> Face;
+
+private:
+    void FirstFrame() override {
+        constexpr std::array Faces{"🥱", "😐", "😬", "😨", "😱"};
+        Face->Picture = Faces[std::max(RoundToInt(Card->RatingValue() * Faces.size()), 1) - 1];
+    }
+};
+
 void BuildReviewCard(SceneObject& root) {
     root.Add<UiRect>().Size = {RowWidth, ReviewHeight};
     AddImage(root, Sprites::Card(), Box::Fill());
-    AddImage(AddImage(root, Sprites::Well(), {{-164, 2}, {80, 88}}).Object(), "😱", {{}, {58, 58}});
     auto& card = root.Add<Review>();
-    card.Stars = AddStars(root, {-42, 29}, 28);
-    card.ReviewText = AddLeftLabel(root, "", 21, {{46, -19}, {312, 54}});
-    card.RemoveReviewButton = AddTextButton(root, "Remove", "🎬 REMOVE", Sprites::Advertised, {{150, 35}, {126, 48}});
+    auto& reviewer = root.Add<ReviewerFace>();
+    reviewer.Card = card;
+    reviewer.Face = AddImage(AddImage(root, Sprites::Well(), {{-164, 2}, {80, 88}}).Object(), {}, {{}, {58, 58}});
+    card.Stars = AddStars(root, {-46, 29}, 28);
+    card.ReviewText = AddLeftLabel(root, "", 21, {{46, -22}, {312, 52}});
+    card.RemoveReviewButton = AddTextButton(root, "Remove", "🎬 REMOVE", Sprites::Advertised, {{144, 30}, {130, 48}});
 }
 
 void AddPresent(ProfileTab& tab, SceneObject& summary) {
@@ -114,7 +129,7 @@ RankTab& AddRankTab(SceneObject& body) {
 
 ProfileWindow& AddProfileWindow(SceneObject& hud, SceneObject& windows) {
     auto& window = AddWindow<ProfileWindow>(windows, "Profile");
-    SceneObject& body = AddFrame(window, {"PROFILE", WindowSize, Blue});
+    SceneObject& body = AddFrame(window, {"PROFILE", WindowSize, Magenta});
     window.ProfileTab = AddProfileTab(body);
     window.RankTab = AddRankTab(body);
     window.ProfileTabButton = AddTabButton(body, "Reviews", "⭐ REVIEWS", -112);

@@ -19,7 +19,8 @@ public:
 
 private:
     void Created() override {
-        if (!Row->Def().RoomDefs.empty()) Picture->Picture = Row->Def().RoomDefs.front().Icon;
+        const std::vector<RoomDef>& rooms = Row->Def().RoomDefs;
+        Picture->Picture = rooms.empty() ? "🔒" : rooms.front().Icon;
     }
 };
 
@@ -48,8 +49,8 @@ void BuildRow(SceneObject& root) {
     AddLabel(income, "INCOME", 15, {{24, -16}, {90, 18}}, Lilac);
 
     row.CollectButton = AddTravelButton(root, "Collect", Orange, {{13, -24}, {134, 62}});
-    AddLabel(row.CollectButton->Object(), "COLLECT", 24, {{0, 4}, {112, 30}});
-    row.TimeLeftText = AddLabel(row.CollectButton->Object(), "", 18, {{0, -21}, {120, 22}}, Lemon);
+    AddLabel(row.CollectButton->Object(), "COLLECT", 23, {{0, 5}, {112, 28}});
+    row.TimeLeftText = AddLabel(row.CollectButton->Object(), "", 20, {{0, -23}, {124, 26}}, Lemon);
     row.GoButton = AddTravelButton(root, "Go", Blue, RightButton);
     row.GoButtonText = AddCaption(row.GoButton->Object(), "");
     row.BuyButton = AddTravelButton(root, "Buy", Sprites::Confirm, {{126, -24}, {168, 62}});
