@@ -133,9 +133,8 @@ Emitter Embers(Color colour, float radius) {
 }
 
 Emitter Flames(Color colour) {
-    return {.PerSecond = 90, .Life = {0.35, 0.6}, .Speed = {3, 5.5}, .Direction = Axes::Forward, .SpreadDegrees = 35,
-            .Radius = 0.15, .Gravity = -12, .Size = {1.5, 0.4}, .Colours = {colour, colour, colour, Flame},
-            .IsAdditive = true};
+    return {.PerSecond = 55, .Life = {0.35, 0.6}, .Speed = {3, 5.5}, .Direction = Axes::Forward, .SpreadDegrees = 35,
+            .Radius = 0.15, .Gravity = -12, .Size = {1.15, 0.4}, .Colours = {colour, colour, Lerp(colour, Snow, 0.5f)}};
 }
 
 Emitter Lightning() {

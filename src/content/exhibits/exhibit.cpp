@@ -35,7 +35,7 @@ void CopyAskew(const SceneObject& whole, SceneObject& wreck) {
         if (const auto* renderer = part->Get<MeshRenderer>()) {
             Material& look = copy.Add<MeshRenderer>(renderer->Shown).Look;
             look = renderer->Look;
-            look.Tint = look.Tint * Color::Hex(0xa89cb4);
+            look.Tint = look.Tint * Color::Hex(0xc4b6cc);
         }
         CopyAskew(*part, copy);
     }

@@ -40,9 +40,8 @@ void SculptGun(Pen pen, Color colour) {
 }
 
 void AddShootingPoint(SceneObject& points, float x, Color colour) {
-    // Visitors stop a step short of their point, which puts them right at the counter.
-    SceneObject& point = points.AddChild("Shooting point", {x, 0, 0.1});
-    SceneObject& mount = AddPart(point, "Gun", {0, CounterHeight + 0.35f, 0}, [](Pen pen) {
+    SceneObject& point = points.AddChild("Shooting point", {x, 0, -0.85});
+    SceneObject& mount = AddPart(point, "Gun", {0.25, CounterHeight + 0.35f, 0.9}, [](Pen pen) {
         pen.Taper({0, -0.3, 0}, 0.2f, 0.05f, 0.3f, Iron);
     });
     Gun& gun = mount.Add<Gun>();
@@ -120,7 +119,7 @@ ShootingGallery AddShootingGallery(SceneObject& room) {
 
     const Vec3 stand = RoomLayout::Stands.back();
     SceneObject& table = AddCounter(room, stand + Vec3(0, 0, -0.5), {1.8, 0.7}, Violet);
-    return {points, table.AddChild("Present point", {0, 0, -0.5}), AddPresentGiver(table),
+    return {points, table.AddChild("Present point", {-1.1, 0, -0.9}), AddPresentGiver(table),
             AddAssistant(room, stand + Vec3(0, 0, 0.6))};
 }
 

@@ -123,7 +123,7 @@ CagedActor AddActor(SceneObject& room, const Vec3& position, const Vec3& scarePo
     actor.Cage = AddCage(place, aura);
     actor.Model = root.AddChild("Model");
     actor.ScaleTarget = actor.Model->AddChild("Swell").SetLocalScale(actor.DefaultScale);
-    actor.MaxScale = 3.2f;
+    actor.MaxScale = 2.8f;
     actor.ParticleSystem = AddEffect(*actor.Model, Roar(aura), {0, 1.1, 0.4});
     ActorUpgrade& looks = AddLooks(actor, costumes);
     actor.Movement = AddMovement(root, GameLayers::Actor, ActorSpeed);

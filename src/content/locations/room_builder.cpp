@@ -38,8 +38,8 @@ namespace Content {
 namespace {
 
 const Vec2 ExhibitFootprint{1.7f, 1.3f};
-/// The exhibits along the side walls are turned towards the middle of the room.
-constexpr float SideExhibitYaw = 50;
+/// Exhibits turn towards the middle of the room, so that no visitor looks at one from behind its neighbour.
+constexpr float YawPerUnitAside = 11;
 
 struct ActorCorner {
     Vec3 Rest;
@@ -51,7 +51,7 @@ struct ActorCorner {
 ActorCorner CornerOf(RoomKind kind, std::size_t actor) {
     if (kind != RoomKind::Super) return {RoomLayout::Stands.back(), {0.9f, 0, 3.2f}, RoomLayout::ActorSpots[0]};
     const float side = actor == 0 ? -1 : 1;
-    return {{3.7f * side, 0, 1.4f}, {1.6f * side, 0, 3}, {actor == 0 ? -3.3f : 0, 0, RoomLayout::UpgradeSpot.z}};
+    return {{3.7f * side, 0, 1.4f}, {2.5f * side, 0, 2}, {actor == 0 ? -3.3f : 0, 0, RoomLayout::UpgradeSpot.z}};
 }
 
 class RoomBuilder {
@@ -173,10 +173,7 @@ private:
         SceneObject& container = _body.AddChild("Exhibits");
         for (std::size_t i = 0; i < _def.ExhibitDefs.size(); ++i) {
             const Vec3& stand = RoomLayout::Stands[i];
-            const bool isAtBack = stand.z == RoomLayout::Stands[0].z;
-            ExhibitPlan plan{.Id = _def.ExhibitDefs[i].ID,
-                             .Position = stand,
-                             .Yaw = isAtBack ? 0 : std::copysign(SideExhibitYaw, stand.x)};
+            ExhibitPlan plan{.Id = _def.ExhibitDefs[i].ID, .Position = stand, .Yaw = YawPerUnitAside * stand.x};
             if (plan.Id == _setup.RunAwayFrom) plan.RunAwayPoint = Vec3(-2, 0, 1);
             AddExhibit(container, plan);
             _obstacles.push_back(Area::Around(ToXZVector2(_root.ToWorld(stand)), ExhibitFootprint));

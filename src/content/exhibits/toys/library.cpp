@@ -62,7 +62,7 @@ void FlyingBooks(Toy& toy) {
     }
     const auto fly = [](float haste) {
         return [haste](Pose& pose, Moment t) {
-            pose[0] = {{0, 0, 0.15f * (haste - 1)}, {0, Spin(t, 0.12f * haste), 0}, Vec3(0.1f * (haste - 1))};
+            pose[0] = {Vec3(0, 0.12, 0.04) * (haste - 1), {0, Spin(t, 0.12f * haste), 0}, Vec3(0.06f * (haste - 1))};
             for (int i = 1; i <= 3; ++i) {
                 pose[i].Move.y = 0.2f * t.Wave(0.5f, static_cast<float>(i) / 3);
                 pose[i].Grow = Vec3(-0.15, 0.6, 0) * t.Wave(haste, static_cast<float>(i) / 3);
