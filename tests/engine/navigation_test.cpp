@@ -50,6 +50,15 @@ TEST_F(NavigationTest, AnAgentWalksThroughTheDoorAtItsSpeed) {
     EXPECT_EQ(agent.Velocity(), Vec3(0));
 }
 
+TEST_F(NavigationTest, AWayLeadsRoundTheThinnestObstacle) {
+    SceneObject& floor = Inactive("Roped floor");
+    auto& mesh = floor.Add<NavMesh>();
+    mesh.Floors = {{{-10, -10}, {10, 10}}};
+    mesh.Obstacles = {{{-10, -0.05}, {5, 0.05}}};
+    floor.SetActive(true);
+    EXPECT_GT(mesh.FindPath({0, 0, -3}, {0, 0, 3}).at(1).x, 5);
+}
+
 TEST_F(NavigationTest, APointOffTheMeshStandsForTheNearestOnIt) {
     const NavAgent& agent = Send({0, 3, -40}, {-50, 0, -5});
     ASSERT_TRUE(AllArrive(6));

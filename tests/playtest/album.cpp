@@ -7,11 +7,13 @@
 
 #include "creatures/hero/hero.h"
 #include "foundation/locator.h"
+#include "locations/activities/room_activity_controller.h"
 #include "locations/location_logic.h"
 #include "locations/rooms/base_room_ai.h"
 #include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/room_component_holders.h"
 #include "locations/rooms/room_model.h"
+#include "ui/input/input_manager.h"
 #include "ui/windows/base_window.h"
 
 namespace Playtest {
@@ -46,15 +48,19 @@ void Album::NoteMilestones(const Surroundings& around) {
     const Hero& hero = *Locator::Hero();
     if (hero.IsOnVehicle()) ShootOnce(hero.IsOnBicycle() ? "bicycle" : "gyroscooter", 3);
     if (hero.Inv->IsFull()) ShootOnce(fmt::format("carrying {}", hero.Inv->Count()), 1);
-    for (const HeroTrigger* zone : around.ChoreZones) {
-        if (!zone->IsArmed()) continue;
-        const std::string mishap = "mishap " + zone->Object().Name;
-        ShootOnce(mishap, 0.5);
-        if (DistanceFromHero(zone->Object().Position()) < 3) ShootOnce(mishap + " chore", 0.7);
-    }
+    if (const HeroTrigger* zone = around.WaitingChore()) NoteMishap(*around.Location, zone->Object().Position());
     for (const BaseRoomComponentHolder* room : around.Location->Rooms()) {
         if (!room->BaseRoomAI->IsPicking()) ShootOnce(room->RoomModel->RoomId + " in use", 0.2);
     }
+}
+
+void Album::NoteMishap(const LocationLogic& location, const Vec3& place) {
+    // The controller has already moved on to the next kind.
+    constexpr const char* KindsByNext[] = {"puddle", "broken exhibit", "faint", "sleeping actor"};
+    const std::string kind = KindsByNext[location.RoomActivityController->ActivityCount()];
+    ShootOnce(kind, 0.3);
+    ShootOnce(kind + " on the television", 3.5);
+    if (InputManager::Instance()->Locker.IsLocked() && DistanceFromHero(place) < 3) ShootOnce(kind + " chore", 0.2);
 }
 
 void Album::ShootOnce(const std::string& name, double delaySeconds) {

@@ -25,6 +25,7 @@ private:
     };
 
     void NoteMilestones(const Surroundings& around);
+    void NoteMishap(const LocationLogic& location, const Vec3& place);
     void ShootOnce(const std::string& name, double delaySeconds);
 
     std::string _folder;

@@ -45,7 +45,7 @@ bool IsAsking(BaseWindow* window) {
 }
 
 bool IsPolicyPromptUp() {
-    return MyPoliciesManager::Instance() && !MyPoliciesManager::IsPoliciesAccepted();
+    return !MyPoliciesManager::IsPoliciesAccepted() && MyPoliciesManager::Instance();
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ bool Answers::Act() {
 }
 
 bool Answers::AnswerAnything() {
-    for (const FullScreenAd* ad : Scenes::FindAll<FullScreenAd>()) {
+    for (const FullScreenAd* ad : _around.Advertisements) {
         if (ad->IsShowing()) return ad->IsCompleted() && _finger.Tap(ad->CloseButton);
     }
-    if (const auto* prompt = Scenes::Find<MyPoliciesPopUp>()) return _finger.Tap(prompt->AcceptButton);
+    if (IsPolicyPromptUp()) return _finger.Tap(Scenes::Find<MyPoliciesPopUp>()->AcceptButton);
     return std::ranges::any_of(_around.Windows,
                                [this](BaseWindow* window) { return IsAsking(window) && AnswerWindow(*window); });
 }
@@ -94,9 +94,11 @@ bool Answers::AnswerWindow(BaseWindow& window) {
 }
 
 bool Answers::ChooseProp(const RoomUpgradePropsWindow& window) {
-    return std::ranges::any_of(window.ConstructedWidgets(), [this](const ExhibitUpgradeButtonWidget* row) {
-        return row->GetButton->Text->Text == "GET" && _finger.Tap(row->GetButton);
-    });
+    std::vector<const MyButton*> choices;
+    for (const ExhibitUpgradeButtonWidget* row : window.ConstructedWidgets()) {
+        if (row->GetButton->Text->Text == "GET" && Finger::CanTap(row->GetButton)) choices.push_back(row->GetButton);
+    }
+    return !choices.empty() && _finger.Tap(choices[_whim.Next() % choices.size()]);
 }
 
 bool Answers::BuyImprovement(const ImprovementsWindow& window) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/random.h"
+#include "engine/run.h"
 #include "playtest/estate.h"
 #include "playtest/finger.h"
 
@@ -43,6 +45,8 @@ private:
     const Estate& _estate;
     Finger& _finger;
     bool _takesOffers;
+    /// Apart from the game's own, so that a choice does not change what the game draws next.
+    RandomSource _whim{Run::Current().Setup().Seed};
     float _secondsReading = 0;
 };
 

@@ -90,12 +90,9 @@ Planner::Choice Planner::DeliverVisitors() const {
 }
 
 Planner::Choice Planner::ResolveMishap() const {
-    for (const Ref<HeroTrigger>& zone : _around.ChoreZones) {
-        const auto isOver = [zone] { return !zone || !zone->IsArmed(); };
-        if (isOver()) continue;
-        return Errand{.Name = "resolve a mishap", .Target = zone->Object(), .IsDone = isOver, .NeedsEntry = true};
-    }
-    return std::nullopt;
+    const Ref<HeroTrigger> zone = _around.WaitingChore();
+    if (!zone) return std::nullopt;
+    return Errand{.Name = "resolve a mishap", .Target = zone->Object(), .IsDone = [zone] { return !zone->IsArmed(); }};
 }
 
 Planner::Choice Planner::Buy() const {
@@ -130,14 +127,16 @@ Planner::Choice Planner::CollectWorthwhileMoney() const {
 
 Planner::Choice Planner::FetchVisitors() const {
     const Ref<LocationLogic> location = _around.Location;
+    // A bicycle makes one long round worth the wait; on foot it is better to keep the rooms busy.
     const auto hasEnough = [location] {
-        return !CanCarryMore() || Carried() >= FreePlaces(*location) || location->VisitorQueue->Waiting().empty();
+        const bool isQueueEmpty = location->VisitorQueue->Waiting().empty();
+        return !CanCarryMore() || (!RiddenBicycle() && (isQueueEmpty || Carried() >= FreePlaces(*location)));
     };
     if (hasEnough()) return std::nullopt;
     Errand errand = WaitByQueue();
     errand.Name = "fetch visitors";
     errand.IsDone = hasEnough;
-    errand.Patience = 8;
+    errand.Patience = RiddenBicycle() ? 30 : 8;
     return errand;
 }
 

@@ -71,11 +71,11 @@ Estate::Holding Estate::ReadLocation(const Surroundings& around) {
         holding.Note(nameOf(hand.Def), hand.Def.Price, hand.IsBought.Value());
     }
 
-    int number = 0;
+    std::map<std::string, int> actorsInRoom;
     for (const ActorUpgradeRoom* corner : around.ActorCorners) {
         const RoomDef& room = corner->Room->RoomDef();
         const int reached = Prefs().GetInt(corner->Identifier->Guid);
-        ++number;
+        const int number = ++actorsInRoom[room.ID];
         for (int level = 1; level <= ActorUpgradeRoom::MaxLevel; ++level) {
             const std::string name = fmt::format("{} actor {} level {}", nameOf(room), number, level);
             holding.Note(name, room.ActorPrices.at(level - 1), level <= reached);

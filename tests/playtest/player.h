@@ -13,6 +13,7 @@ public:
 
     /// Once before every frame.
     void Act();
+    void Rest() { _finger.Lift(); }
     /// What the player is about, in a few words.
     const std::string& Doing() const { return _errand.Name; }
     /// How long the hero has been on the way to the present target.

@@ -53,6 +53,11 @@ void Playthrough::Touch() {
     _lastPurchaseTime = _gameSeconds;
 }
 
+void Playthrough::Rest() {
+    _sitting->Person.Rest();
+    _lastPurchaseTime = _gameSeconds;
+}
+
 void Playthrough::Step() {
     _device.PassSeconds(FrameTime);
     _sitting->Game.Step(FrameTime);

@@ -38,6 +38,8 @@ public:
     void Touch();
     void Step();
     void Watch();
+    /// In place of `Touch`: the player keeps off the screen.
+    void Rest();
     /// Quits, and starts again on the same save.
     void Restart();
 

@@ -10,6 +10,10 @@ namespace UI {
 class BaseWindow;
 }
 
+namespace Quillmont {
+class FullScreenAd;
+}
+
 namespace Gameplay {
 
 class Actor;
@@ -39,12 +43,15 @@ public:
     void Look();
     /// False while a location is being loaded; nothing below may be used then.
     bool IsReady() const { return Location != nullptr; }
-    /// Whether the last look has listed the pickups, visitors and chores anew.
+    /// Whether the last look has listed the pickups and the visitors anew.
     bool IsFresh() const { return _isFresh; }
+    /// Where the hero is needed for a mishap, or none.
+    HeroTrigger* WaitingChore() const;
 
     Ref<LocationLogic> Location;
     std::string LocationId;
     std::vector<Ref<BaseWindow>> Windows;
+    std::vector<Ref<FullScreenAd>> Advertisements;
     Ref<QuestMenu> Quests;
     std::vector<Ref<PaySpot>> Spots;
     std::vector<Ref<ActorUpgradeRoom>> ActorCorners;
@@ -56,11 +63,12 @@ public:
 
     std::vector<Ref<MoneyProps>> Pickups;
     std::vector<Ref<Visitor>> Visitors;
-    std::vector<Ref<HeroTrigger>> ChoreZones;
 
 private:
     void ListLocation(LocationLogic& location);
+    void ListComersAndGoers();
 
+    std::vector<Ref<HeroTrigger>> _choreZones;
     Ref<LocationLogic> _arriving;
     int _framesThere = 0;
     bool _isFresh = false;

@@ -1,6 +1,7 @@
 #include "playtest/watches.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -50,8 +51,9 @@ void MoneyWatch::Begin() {
 
 void MoneyWatch::CheckIncome(const Surroundings& around) {
     if (IsAskingSomething(around)) _lastRewardTime = Time::Now();
-    if (around.IsFresh()) FollowFlyingPickups(around);
+    if (around.IsFresh()) FollowPickups(around);
     const std::int64_t granted = std::exchange(_gained, 0) - std::exchange(_pickedUp, 0);
+    if (_wallet == std::numeric_limits<int>::max()) return;
     if (granted < 0) throw BrokenWatch(fmt::format("{} that was picked up did not reach the wallet", -granted));
     if (granted > 0 && Time::Now() > _lastRewardTime + RewardDelay) {
         throw BrokenWatch(fmt::format("{} came from nowhere", granted));
@@ -66,13 +68,13 @@ void MoneyWatch::CheckSpending(const Estate& estate) {
 
 void MoneyWatch::OnWalletChanged(int now, int before) {
     _wallet = now;
-    (now > before ? _gained : _spent) += std::abs(now - before);
+    (now > before ? _gained : _spent) += std::abs(std::int64_t{now} - before);
 }
 
-void MoneyWatch::FollowFlyingPickups(const Surroundings& around) {
+void MoneyWatch::FollowPickups(const Surroundings& around) {
     for (MoneyProps* pickup : around.Pickups) {
         pickup->OnMoneyTaken.RemoveAllOf(*this);
-        if (pickup->IsFlying()) pickup->OnMoneyTaken.Add(this, [this, pickup] { _pickedUp += pickup->Value(); });
+        pickup->OnMoneyTaken.Add(this, [this, pickup] { _pickedUp += pickup->Value(); });
     }
 }
 
@@ -108,7 +110,7 @@ void StuckWatch::CheckStaff(const Surroundings& around) {
 }
 
 void StuckWatch::CheckRooms(const Surroundings& around) {
-    const bool hasMishap = std::ranges::any_of(around.ChoreZones, [](const auto& zone) { return zone->IsArmed(); });
+    const bool hasMishap = around.WaitingChore() != nullptr;
     for (const BaseRoomComponentHolder* room : around.Location->Rooms()) {
         const bool isBusy =
             room->RoomModel->IsBought() && (room->BaseRoomLogic->IsFull() || !room->BaseRoomAI->IsPicking());

@@ -26,7 +26,7 @@ public:
 
 private:
     void OnWalletChanged(int now, int before);
-    void FollowFlyingPickups(const Surroundings& around);
+    void FollowPickups(const Surroundings& around);
 
     std::optional<int> _wallet;
     std::int64_t _spent = 0;
