@@ -127,9 +127,9 @@ void StuckWatch::CheckInput(const Surroundings& around) {
 void StuckWatch::Limit(const SceneObject& subject, const char* complaint, bool isSo, double limitSeconds) {
     if (!isSo) return;
     const Since::key_type key{&subject, complaint};
-    const double since = _since.contains(key) ? _since.at(key) : Time::RealNow();
+    const double since = _since.contains(key) ? _since.at(key) : Time::Now();
     _stillSo[key] = since;
-    if (Time::RealNow() - since <= limitSeconds) return;
+    if (Time::Now() - since <= limitSeconds) return;
     const Vec3 at = subject.Position();
     throw BrokenWatch(fmt::format("{} at ({:.1f}, {:.1f}) {}", subject.Name, at.x, at.z, complaint));
 }
