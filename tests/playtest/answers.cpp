@@ -17,6 +17,7 @@
 #include "economy/rewards/offer_windows.h"
 #include "economy/rewards/vehicle_timer_window.h"
 #include "economy/upgrades/room_upgrade_props_window.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "engine/core/time.h"
 #include "engine/run.h"
@@ -27,6 +28,7 @@
 #include "services/ads/full_screen_ad.h"
 #include "services/ads/my_ads_manager.h"
 #include "services/prompts/policies.h"
+#include "ui/buttons/settings_buttons.h"
 
 namespace Playtest {
 namespace {
@@ -48,10 +50,15 @@ bool IsPolicyPromptUp() {
     return !MyPoliciesManager::IsPoliciesAccepted() && MyPoliciesManager::Instance();
 }
 
+bool AreSettingsOut(const Surroundings& around) {
+    return around.Settings->ChildCanvas->BlocksRaycasts;
+}
+
 }  // namespace
 
 bool IsAskingSomething(const Surroundings& around) {
-    return Run::Current().IsPaused() || IsPolicyPromptUp() || std::ranges::any_of(around.Windows, IsAsking);
+    return Run::Current().IsPaused() || IsPolicyPromptUp() || AreSettingsOut(around) ||
+           std::ranges::any_of(around.Windows, IsAsking);
 }
 
 bool Answers::Act() {
@@ -69,6 +76,7 @@ bool Answers::AnswerAnything() {
         if (ad->IsShowing()) return ad->IsCompleted() && _finger.Tap(ad->CloseButton);
     }
     if (IsPolicyPromptUp()) return _finger.Tap(Scenes::Find<MyPoliciesPopUp>()->AcceptButton);
+    if (AreSettingsOut(_around) && _finger.Tap(_around.Settings->SettingsButton)) return true;
     return std::ranges::any_of(_around.Windows,
                                [this](BaseWindow* window) { return IsAsking(window) && AnswerWindow(*window); });
 }

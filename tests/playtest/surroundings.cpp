@@ -19,6 +19,7 @@
 #include "locations/rooms/money_stuck.h"
 #include "locations/rooms/room_component_holders.h"
 #include "services/ads/full_screen_ad.h"
+#include "ui/buttons/settings_buttons.h"
 
 namespace Playtest {
 namespace {
@@ -57,6 +58,7 @@ void Surroundings::ListLocation(LocationLogic& location) {
     LocationId = LocationLoader::CurrentLocation();
     Windows = Scenes::FindAll<BaseWindow>(Include::Inactive);
     Advertisements = Scenes::FindAll<FullScreenAd>(Include::Inactive);
+    Settings = Scenes::Find<SettingsExpandButton>(Include::Inactive);
     Quests = Scenes::Find<QuestMenu>(Include::Inactive);
     Spots = root.GetAllInChildren<PaySpot>(Include::Inactive);
     ActorCorners = root.GetAllInChildren<ActorUpgradeRoom>(Include::Inactive);

@@ -7,8 +7,11 @@
 #include "foundation/namespaces.h"
 
 namespace UI {
+
 class BaseWindow;
-}
+class SettingsExpandButton;
+
+}  // namespace UI
 
 namespace Quillmont {
 class FullScreenAd;
@@ -53,6 +56,7 @@ public:
     std::vector<Ref<BaseWindow>> Windows;
     std::vector<Ref<FullScreenAd>> Advertisements;
     Ref<QuestMenu> Quests;
+    Ref<SettingsExpandButton> Settings;
     std::vector<Ref<PaySpot>> Spots;
     std::vector<Ref<ActorUpgradeRoom>> ActorCorners;
     std::vector<Ref<ImprovementsPlace>> ImprovementPlaces;

@@ -100,9 +100,11 @@ void StuckWatch::CheckStaff(const Surroundings& around) {
     for (const Actor* actor : around.Actors) {
         Limit(actor->Object(), "does not arrive", actor->IsActiveAndEnabled() && !actor->Movement->IsInPoint(), 30);
     }
-    const bool hasWork = std::ranges::any_of(around.Location->Rooms(), [](const BaseRoomComponentHolder* room) {
-        return room->BaseRoomAI->IsPicking() && !room->BaseRoomLogic->IsFull();
-    });
+    // An employee who has chosen a room with a fainted visitor in it waits there for the hero.
+    const bool hasWork = !around.WaitingChore() &&
+                         std::ranges::any_of(around.Location->Rooms(), [](const BaseRoomComponentHolder* room) {
+                             return room->BaseRoomAI->IsPicking() && !room->BaseRoomLogic->IsFull();
+                         });
     for (const Employee* employee : around.Employees) {
         const bool isStill = employee->IsActiveAndEnabled() && Length(employee->Agent->Velocity()) < 0.3f;
         Limit(employee->Object(), "stands about with a load", isStill && hasWork && employee->IsFullInventory(), 60);
