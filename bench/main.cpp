@@ -110,8 +110,9 @@ private:
         }
     }
 
+    /// Once any rental has run out, and the hall has settled.
     double IdleMedian() {
-        for (int frame = 0; frame < 20 * FramesInSecond; ++frame) _game.Step();
+        for (int frame = 0; frame < 300 * FramesInSecond; ++frame) _game.Step();
         Samples steps;
         while (steps.Count() < 120 * FramesInSecond) steps.Add(Milliseconds([&] { _game.Step(); }));
         return steps.Median();

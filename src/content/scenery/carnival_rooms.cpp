@@ -42,14 +42,6 @@ void BigTopFurniture(Pen wall) {
     wall.LightPool({0, 0, -5.4}, 2.8f, Bone.WithAlpha(0.16f));
 }
 
-void Duck(Pen pen) {
-    pen.Slab({0, 0.2, 0}, Oval(0.6f, 0.38f, 9), 0.06f, Lemon)
-        .Slab({0.17, 0.48, 0}, Circle(0.16f, 8), 0.06f, Lemon)
-        .Decal({0.3, 0.46, 0}, {{0, 0.06}, {0.19, 0}, {0, -0.06}}, Orange)
-        .Decal({-0.25, 0.25, 0}, {{0.1, 0.05}, {-0.16, 0.2}, {0, -0.1}}, Lemon)
-        .Decal({0.2, 0.52, -0.04}, Circle(0.04f, 5), Ink);
-}
-
 void Target(Pen pen, float radius) {
     pen.Slab({0, 0, 0.04}, Circle(radius), 0.07f, Bone);
     Bullseye(pen, radius, {Red, Bone, Red, Bone, Red});
@@ -62,7 +54,6 @@ void GalleryFurniture(Pen wall) {
         if (i % 2 == 0) return Target(place, 0.42f);
         place.Slab({}, StarOutline(0.42f), 0.06f, Glowing(Gold, 0.5f));
     });
-    Duck(wall.Row(8, {1.15, 0, 0}).At({0, 1.05, -0.45}));
     for (int row = 0; row < 2; ++row) {
         const Color water = row == 0 ? Blue : Ice;
         wall.Row(12 - row, {0.79, 0, 0})

@@ -160,8 +160,8 @@ void Confetti(Pen pen) {
 
 LocationDesign Manor() {
     return {
-        .Floor{.Size{2.6, 0.7}, .Shades{Rgb(0x68489f)}, .Stagger = 0.38f, .Wear = 0.09f, .Joint = 0.045f},
-        .Carpet = Rgb(0xb01f48),
+        .Floor{.Size{2.6, 0.7}, .Shades{Rgb(0x5e4296)}, .Stagger = 0.38f, .Wear = 0.09f, .Joint = 0.045f},
+        .Carpet = Rgb(0x9e1e48),
         .CarpetEdge = Gold,
         .CarpetEmblem = BatOutline(1.2f),
         .Masonry{.Size{0.5, 4}, .Shades{Rgb(0x6e42b0), Rgb(0x6339a3)}, .Wear = 0.02f, .Joint = 0.03f},
@@ -185,7 +185,7 @@ LocationDesign Manor() {
 LocationDesign Crypt() {
     return {
         .Floor{.Size{1.7, 1.25}, .Shades{Rgb(0x4f6296)}, .Stagger = 0.41f, .Wear = 0.1f, .Joint = 0.08f, .Chip = 0.24f},
-        .Carpet = Rgb(0x14857f),
+        .Carpet = Rgb(0x137574),
         .CarpetEdge = Rgb(0xd5e6d0),
         .CarpetEmblem = StarOutline(0.55f, 4, 0.35f),
         .Masonry{.Size{0.8, 0.375}, .Shades{Rgb(0x66739f)}, .Stagger = 0.5f, .Wear = 0.13f},
@@ -220,7 +220,7 @@ LocationDesign Crypt() {
 LocationDesign Carnival() {
     return {
         .Floor{.Size{1.25, 1.25}, .Shades{Rgb(0x34509e), Rgb(0x3d5cb0)}, .Wear = 0.04f},
-        .Carpet = Rgb(0xb5308f),
+        .Carpet = Rgb(0x9a2a84),
         .CarpetEdge = Lemon,
         .CarpetEmblem = StarOutline(0.5f),
         .Masonry{.Size{0.5, 4}, .Shades{Rgb(0xd12a52), Rgb(0xf0dcd0)}, .Wear = 0, .Joint = 0},

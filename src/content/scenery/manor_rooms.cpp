@@ -116,25 +116,21 @@ void KitchenFurniture(Pen wall) {
             .Slab({0, -0.45 - radius, 0}, Circle(radius), 0.1f, Copper)
             .Decal({0, -0.45 - radius, -0.055}, Circle(0.76f * radius), Copper.Shaded(0.7f));
     });
-    Pumpkin(wall.At({-1.8, 1.17, -0.5}, {}, 0.75));
-    CarvedPumpkin(wall.At({4.2, 1.17, -0.5}, {}, 0.8));
+    Urn(wall.At({4.2, 1.17, -0.5}, {}, 0.8), Bone, Blue);
     Flask(wall.Row(2, {0.45, 0, 0.1}).At({1.8, 1.17, -0.5}), Red);
     Candles(wall.At({-4.25, 1.17, -0.5}));
 }
 
-void Organ(Pen wall) {
-    wall.Block({0, 0.7, -0.4}, {2.9, 1.4, 0.8}, Walnut).Box({0, 1, -0.9}, {2.2, 0.1, 0.35}, Bone);
-    wall.Row(10, {0.2, 0, 0}).Tile({0, 1.06, -0.86}, {0.08, 0.2}, Ink);
-    Along(wall.At({0, 1.4, -0.25}), 9, {0.3, 0, 0}, [](Pen pipe, int i) {
-        const float height = 2.2f - 0.27f * std::abs(i - 4);
-        pipe.Lathe({}, {{0.05, 0}, {0.14, 0.3}, {0.14, height}}, Gold, 7)
-            .Lathe({0, height - 0.02, 0}, {{0.14, 0}, {0, 0}}, Ink, 7)
-            .Panel({0, 0.5, -0.145}, {0.12, 0.14}, Ink);
-    });
+void RoseWindow(Pen wall) {
+    wall.Slab({}, Circle(1.2f, 20), 0.14f, Gold).Glow({}, 1.7f, Violet.WithAlpha(0.25f));
+    const MeshBuilder glass = wall.At({0, 0, -0.075});
+    Sunburst(glass, 1.05f, 12, {Sky, Violet, Pink});
+    Bullseye(Over(glass), 0.36f, {Gold, Lemon});
+    for (int bar = 0; bar < 6; ++bar) Over(glass, 2).At({}, {0, 0, 15 + 30 * bar}).Panel({}, {0.05, 2.1}, Gold);
 }
 
 void BallroomFurniture(Pen wall) {
-    Organ(wall);
+    RoseWindow(wall.At({0, 2.35, 0}));
     ArchedWindow(wall.Both().At({3.2, 1, 0}), 1.3f, 2.25f, Gold);
     Curtains(wall.Both().At({3.2, 0, 0}), 2.3f, 3.45f, Red);
     Candelabra(wall.Both().At({1.7, 0, -0.85}, {}, 1.1));
@@ -202,7 +198,7 @@ RoomDesign Kitchen() {
     return {
         .Floor =
             [](Pen pen) {
-                Pave(pen, RoomFloor, {.Size{0.83, 0.75}, .Shades{Rgb(0xe8603f), Rgb(0xffd9a8)}});
+                Pave(pen, RoomFloor, {.Size{0.83, 0.75}, .Shades{Rgb(0xe8704a), Rgb(0xffb583)}});
             },
         .Rug =
             [](Pen pen) {
@@ -226,8 +222,8 @@ RoomDesign Ballroom() {
     return {
         .Floor =
             [](Pen pen) {
-                Harlequin(pen.At({}, {}, {1, 0.9, 1}), Area::Around({}, Vec2(10)), 10.f / 6, Rgb(0x4038a8),
-                          Rgb(0xd9d0ff));
+                Harlequin(pen.At({}, {}, {1, 0.9, 1}), Area::Around({}, Vec2(10)), 10.f / 6, Rgb(0x5a52c4),
+                          Rgb(0xa79df0));
             },
         .Rug =
             [](Pen pen) {

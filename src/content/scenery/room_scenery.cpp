@@ -12,25 +12,29 @@ namespace {
 /// From the room's middle to the faces of its walls.
 constexpr float HalfWidth = (RoomLayout::Width - WallPlan::Thickness) / 2 - 0.02f;
 constexpr float HalfDepth = (RoomLayout::Depth - WallPlan::Thickness) / 2 - 0.02f;
+constexpr float FrontWallLength = 2.8f;
 constexpr float WainscotHeight = 0.7f;
 const Vec2 RugPlace{0, 3.3};
-/// Dim enough for whoever stands on the rug to stand out.
-constexpr Color RugLight{0.88, 0.88, 0.95};
 
 /// In the order of `RoomTheme`.
 constexpr std::array RoomDesigns{Nursery, Library,    Kitchen, Ballroom, Tomb,     Catacomb,
                                  Mirrors, Laboratory, BigTop,  Gallery,  Sideshow, Funfair};
 
-/// Bright in the middle, and dusky along the walls.
+// A room is lit like a stage: the set stays in half light, so that exhibits and visitors stand out against it.
+
 Color RoomLight(const Vec3& point) {
     const Vec3 fromMiddle = glm::abs(point - RoomLayout::Middle);
     const float toWall = std::min(HalfWidth - fromMiddle.x, RoomLayout::Depth - 0.6f - point.z);
     const float light = 0.6f * Clamp01(toWall / 1.4f) + 0.4f * Clamp01(1.25f - Length(fromMiddle) / 5);
-    return Lerp(Color{0.52, 0.46, 0.68}, Color::White(), light);
+    return Lerp(Color{0.36, 0.32, 0.52}, Color{0.86, 0.84, 0.9}, light);
+}
+
+Color RugLight(const Vec3&) {
+    return {0.72, 0.7, 0.8};
 }
 
 Color WallLight(const Vec3& point) {
-    return Lerp(Color{0.7, 0.64, 0.82}, Color::White(), point.y / 2.6f);
+    return Lerp(Color{0.42, 0.38, 0.6}, Color{0.8, 0.76, 0.92}, point.y / BackWallHeight);
 }
 
 MeshBuilder BackWall(Pen pen) {
@@ -41,20 +45,26 @@ MeshBuilder SideWalls(Pen pen) {
     return pen.Both().At(RoomLayout::Middle + Vec3(HalfWidth, 0, 0), {0, 90, 0});
 }
 
+/// The top of their outer faces. Nothing stands on them, for it would hide the pay spots behind.
+MeshBuilder FrontWalls(Pen pen) {
+    return pen.Both().At({(RoomLayout::Width + RoomLayout::DoorWidth) / 4, FrontWallHeight + CopingHeight, -0.34});
+}
+
 void PaperWall(Pen wall, float halfLength, float height, const RoomDesign& design) {
-    Pave(wall.Lit(WallLight), {{-halfLength, WainscotHeight}, {halfLength, height}}, design.Wallpaper);
+    Pave(wall, {{-halfLength, WainscotHeight}, {halfLength, height}}, design.Wallpaper);
     Pave(wall, {{-halfLength, 0}, {halfLength, WainscotHeight}}, {.Size{0.8, 1}, .Shades{design.Wainscot}});
     wall.Row(4, {halfLength / 2, 0, 0})
         .Box({0, WainscotHeight, 0}, {halfLength / 2, 0.09, 0.12}, Lerp(design.Wainscot, Bone, 0.35f));
 }
 
 void Body(Pen pen, const RoomDesign& design) {
-    design.Rug(OnFloor(pen.Lit([](const Vec3&) { return RugLight; }), RugPlace, 3));
+    design.Rug(OnFloor(pen.Lit(RugLight), RugPlace, 3));
     design.Floor(OnFloor(pen.Lit(RoomLight), {0, RoomLayout::Middle.z}, 0));
-    PaperWall(BackWall(pen), HalfWidth, BackWallHeight, design);
-    PaperWall(SideWalls(pen), HalfDepth, SideWallHeight, design);
-    design.Furniture(Over(BackWall(pen), 2));
-    design.Trinket(pen.Both().At({4.25, 0, 5.4}, {0, 25, 0}, 0.9));
+    const MeshBuilder walls = pen.Lit(WallLight);
+    PaperWall(BackWall(walls), HalfWidth, BackWallHeight, design);
+    PaperWall(SideWalls(walls), HalfDepth, SideWallHeight, design);
+    design.Furniture(Over(BackWall(walls), 2));
+    design.Trinket(pen.Lit(RugLight).Both().At({4.25, 0, 5.4}, {0, 25, 0}, 0.9));
     pen.Box({0, 0, 0}, {RoomLayout::DoorWidth, 0.06, WallPlan::Thickness}, design.Wainscot.Shaded(0.7f));
 }
 
@@ -62,19 +72,18 @@ void FirstDressing(Pen pen, const RoomDesign& design) {
     const MeshBuilder wallTop = BackWall(pen).At({0, BackWallHeight, 0});
     wallTop.Both().Rod({HalfWidth - 0.4, 0, 0}, {HalfWidth - 0.4, 0.8, 0}, 0.05f, Gold);
     Bunting(wallTop.At({0, 0.75, 0}), 2 * (HalfWidth - 0.4f), design.Festive);
-    design.Trinket(pen.Both().At({3.9, FrontWallHeight + CopingHeight, 0}, {}, 0.75));
-    Round(pen.At({RugPlace.x, 0, RugPlace.y}), 12, [&](Pen spoke, int i) {
-        OnFloor(spoke.At({0, 0, 2.6}, {}, {0.55, 1, 0.55}), {}, 8)
-            .Decal({}, design.Emblem, Glowing(Cycle(design.Festive, i), 0.5f));
+    Bunting(FrontWalls(pen), FrontWallLength, design.Festive);
+    Round(pen.Lit(RugLight).At({RugPlace.x, 0, RugPlace.y}), 12, [&](Pen spoke, int i) {
+        OnFloor(spoke.At({0, 0, 2.6}, {}, {0.55, 1, 0.55}), {}, 8).Decal({}, design.Emblem, Cycle(design.Festive, i));
     });
 }
 
 void SecondDressing(Pen pen, const RoomDesign& design) {
     FirstDressing(pen, design);
-    Border(OnFloor(pen, {0, RoomLayout::Middle.z}, 7), RoomFloor.Grown(-0.4f), 0.14f, Glowing(Gold, 0.6f));
+    Border(OnFloor(pen, {0, RoomLayout::Middle.z}, 7), RoomFloor.Grown(-0.4f), 0.1f, Gold.Shaded(0.8f));
     FairyLights(SideWalls(pen).At({0, SideWallHeight + 0.1, -0.2}), 2 * HalfDepth, design.Festive);
-    FairyLights(pen.Both().At({3.25, FrontWallHeight + 0.05, -0.36}), 2.9f, design.Festive);
-    design.Trinket(pen.Both().At({2.7, FrontWallHeight + CopingHeight, 0}, {}, 0.6));
+    FairyLights(FrontWalls(pen).At({0, 0.2, -0.05}), FrontWallLength, design.Festive);
+    design.Trinket(BackWall(pen).Both().Row(2, {1.5, 0, 0}).At({2.6, BackWallHeight + CopingHeight, 0.25}, {}, 1.1));
     const MeshBuilder crest = BackWall(pen).At({0, BackWallHeight + 0.6, -0.3}, {20, 0, 0});
     crest.Slab({}, StarOutline(0.85f, 12, 0.8f), 0.16f, Glowing(Gold, 0.4f))
         .Decal({0, 0, -0.09}, Circle(0.58f), design.Wainscot)
@@ -107,7 +116,7 @@ void Boards(Pen pen) {
 }
 
 void BoardedUp(Pen pen, const RoomDesign& design) {
-    const Color dust = Lerp(Rgb(0x332a57), design.Wainscot, 0.12f);
+    const Color dust = Lerp(Rgb(0x45397a), design.Wainscot, 0.12f);
     Pave(OnFloor(pen.Lit(RoomLight), {0, RoomLayout::Middle.z}, -3), RoomFloor,
          {.Size{2.5, 0.6}, .Shades{dust}, .Stagger = 0.37f, .Wear = 0.12f});
     Boards(pen);
