@@ -49,9 +49,16 @@ void Album::NoteMilestones(const Surroundings& around) {
     if (hero.IsOnVehicle()) ShootOnce(hero.IsOnBicycle() ? "bicycle" : "gyroscooter", 3);
     if (hero.Inv->IsFull()) ShootOnce(fmt::format("carrying {}", hero.Inv->Count()), 1);
     if (const HeroTrigger* zone = around.WaitingChore()) NoteMishap(*around.Location, zone->Object().Position());
-    for (const BaseRoomComponentHolder* room : around.Location->Rooms()) {
-        if (!room->BaseRoomAI->IsPicking()) ShootOnce(room->RoomModel->RoomId + " in use", 0.2);
-    }
+    for (const BaseRoomComponentHolder* room : around.Location->Rooms()) NoteRoom(*room);
+}
+
+void Album::NoteRoom(const BaseRoomComponentHolder& room) {
+    if (room.BaseRoomAI->IsPicking()) return;
+    ShootOnce(room.RoomModel->RoomId + " in use", 0.2);
+    const Vec3 toHero = HeroPosition() - room.Object().Position();
+    const bool isInView = std::abs(toHero.x) < 1.5f && toHero.z > -2.5f && !InputManager::Instance()->Locker.IsLocked();
+    const bool isFullHouse = room.BaseRoomAI->VisitorsCount() > room.RoomModel->CountUpgrades();
+    if (isInView && isFullHouse && !Run::Current().IsPaused()) ShootOnce(room.RoomModel->RoomId + " full house", 0.05);
 }
 
 void Album::NoteMishap(const LocationLogic& location, const Vec3& place) {

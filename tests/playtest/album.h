@@ -6,6 +6,10 @@
 #include "engine/platform/screen.h"
 #include "playtest/playthrough.h"
 
+namespace Gameplay {
+class BaseRoomComponentHolder;
+}
+
 namespace Playtest {
 
 /// Takes a numbered screenshot at each milestone of a playthrough: every purchase, and the first time that something
@@ -25,6 +29,7 @@ private:
     };
 
     void NoteMilestones(const Surroundings& around);
+    void NoteRoom(const BaseRoomComponentHolder& room);
     void NoteMishap(const LocationLogic& location, const Vec3& place);
     void ShootOnce(const std::string& name, double delaySeconds);
 
