@@ -54,9 +54,10 @@ public:
         BuildEverything();
         WorkWithVehicle();
         Travel();
-        const double idleWithout = IdleMedian();
-        PileUpBanknotes(10'000);
-        const double idleWith = IdleMedian();
+        // Long enough for any rental to run out.
+        Idle(600);
+        const double idleWithout = IdleMedian(0);
+        const double idleWith = IdleMedian(10'000);
         return {{"update_us_median", 1000 * _updates.Median(), 250},
                 {"update_us_p99", 1000 * _updates.Percentile(99), 1000},
                 {"idle_ratio", idleWith / idleWithout, 1.5},
@@ -110,9 +111,16 @@ private:
         }
     }
 
-    /// Once any rental has run out, and the hall has settled.
-    double IdleMedian() {
-        for (int frame = 0; frame < 300 * FramesInSecond; ++frame) _game.Step();
+    void Idle(int seconds) {
+        for (int frame = 0; frame < seconds * FramesInSecond; ++frame) _game.Step();
+    }
+
+    /// From a new start each time, so that only the banknotes differ.
+    double IdleMedian(int banknotes) {
+        _game.Restart();
+        Idle(5);
+        PileUpBanknotes(banknotes);
+        Idle(5);
         Samples steps;
         while (steps.Count() < 120 * FramesInSecond) steps.Add(Milliseconds([&] { _game.Step(); }));
         return steps.Median();
