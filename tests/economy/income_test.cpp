@@ -3,6 +3,7 @@
 #include "economy/income/passive_income_place.h"
 #include "economy/income/travel_and_income_widget.h"
 #include "economy/income/travel_and_income_window.h"
+#include "ui/pointers/tutor_arrow.h"
 
 namespace Gameplay {
 namespace {
@@ -114,6 +115,22 @@ TEST_F(IncomeTest, ALocationNeedsItsPriceAndItsBlockerAndCanThenBeEntered) {
     Row(1).TryGo();
     EXPECT_EQ(LocationLoader::CurrentLocation(), "Location2");
     EXPECT_FALSE(Travel().IsOpen());
+}
+
+TEST_F(IncomeTest, TheTravelSpotCanCallTheArrowOnceItsPurchaseIsMade) {
+    StartGame();
+    const PassiveIncomePlace& shipped = *Scenes::Find<PassiveIncomePlace>();
+    SceneObject& object = Inactive();
+    auto& place = object.Add<PassiveIncomePlace>();
+    place.Entrance = shipped.Entrance;
+    place.Exit = shipped.Exit;
+    place.ForTarget = true;
+    place.SubId = Id::FromPath("Location2");
+    object.SetActive(true);
+    EXPECT_NE(Locator::TutorArrow()->CurrentTarget(), &object);
+    Locator::TutorArrow()->RemoveAllTargets();
+    Buy("Location2");
+    EXPECT_EQ(Locator::TutorArrow()->CurrentTarget(), &object);
 }
 
 TEST_F(IncomeTest, ABuiltLocationPaysEveryThreeHoursCountedAcrossRestarts) {

@@ -76,6 +76,25 @@ TEST_F(PaySpotTest, AnySavedPaymentLeavesAPriceThatCanBePaid) {
     }
 }
 
+TEST_F(PaySpotTest, EachKindAsksForItsInterstitialOnceItIsPaidInFull) {
+    std::string asked;
+    for (const bool sellsExhibits : {false, true}) {
+        StartGame();
+        MyAdsManager::Instance()->AdsData.InterstitialLoopTimer = 0;
+        MyAdsManager::Instance()->InterstitialClosed(AdsResult::None);
+        asked.clear();
+        MyAdsManager::InterstitialShowAction->Add(this, [&](std::string_view placement) { asked += placement; });
+        ASSERT_TRUE(PlayUntil(&MyAdsManager::IsInterstitialLoaded));
+        const PaySpot& spot = sellsExhibits ? static_cast<PaySpot&>(ExhibitsSpot()) : SpotSelling(Nursery);
+        Money().SetValue(spot.Price() - 1);
+        StandOn(spot, 4);
+        EXPECT_EQ(asked, "");
+        Money().SetValue(1);
+        Play(0.2);
+        EXPECT_EQ(asked, sellsExhibits ? "room_upgrade" : "buy_some_place");
+    }
+}
+
 using ExhibitShopTest = EconomyTest;
 
 TEST_F(ExhibitShopTest, APaymentOutlastsJourneysAndRestartsAndBuysExactlyOneExhibit) {
@@ -129,6 +148,7 @@ TEST_F(ExhibitShopTest, TheSpotOfAClosedOrSoldOutRoomStaysHidden) {
         TapRow(row);
         StepOff();
     }
+    EXPECT_THAT(Funnel(":rocking_horse"), ElementsAre("1.3:Nursery:rocking_horse3"));
     EXPECT_FALSE(ExhibitsSpot().IsShown());
     StartGame();
     EXPECT_FALSE(ExhibitsSpot().IsShown());

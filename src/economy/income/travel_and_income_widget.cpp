@@ -69,8 +69,7 @@ void TravelAndIncomeWidget::TryBuy() {
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     if (!CanBuy()) return BuyButton->PlayRefusal();
     const KeyValueStore::Transaction purchase(Prefs());
-    MoneyProperty& money = PlayerSaves::I().Money;
-    money.SetValue(money.Value() - Def().Price);
+    PlayerSaves::I().Money.Add(-Def().Price);
     _data->IsBought.SetValue(true);
     _data->MoneyTaken.SetValue(Def().Price);
     UpdateView();

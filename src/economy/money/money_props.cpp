@@ -1,6 +1,7 @@
 #include "economy/money/money_props.h"
 
 #include "creatures/hero/hero.h"
+#include "economy/money/hero_coins.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/key_value_store.h"
@@ -12,7 +13,6 @@
 #include "foundation/pool/pool.h"
 #include "foundation/vibration.h"
 #include "locations/location_logic.h"
-#include "ui/particles/money_particles.h"
 
 namespace Gameplay {
 
@@ -84,8 +84,7 @@ Routine MoneyProps::HomingRoutine() {
 void MoneyProps::PayOut() {
     const KeyValueStore::Transaction whole(Prefs());
     PlayerSaves::I().Money.Add(_currentValue);
-    const Vec3 hips = Locator::Hero()->Hips->Position();
-    Locator::UIManager()->MoneyParticleSpawner->SpawnParticles(hips, NumParticlesForSpawn, false);
+    FlyCoinsFromHero(NumParticlesForSpawn, CoinsFrom::Hips);
     MyVibration::Haptic(MyHapticTypes::LightImpact);
     OnMoneyTaken();
     Item->Release();

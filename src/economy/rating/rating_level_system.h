@@ -12,9 +12,6 @@ namespace Gameplay {
 /// present that a full set of reviews earns.
 class RatingLevelSystem : public Singleton<RatingLevelSystem> {
 public:
-    /// One point for the ladder, if the scene has one.
-    static void AddPoint();
-
     Event<> OnHorrorPointsValueChangedEvent;
     Event<> OnLevelChangedEvent;
     /// On every gain that leaves the points at or above the maximum.
