@@ -1,20 +1,27 @@
 #include "playtest/playthrough.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "creatures/hero/hero.h"
 #include "creatures/vehicles/bicycle.h"
 #include "creatures/vehicles/bicycle_upgrade.h"
+#include "economy/money/money_props.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/player_saves.h"
 #include "foundation/locator.h"
-#include "foundation/pool/pool.h"
 #include "locations/activities/room_activity_controller.h"
 #include "locations/location_logic.h"
+#include "locations/rooms/money_stuck.h"
+#include "locations/rooms/scaring/scaring_room_ai.h"
 #include "support/fake_device.h"
 #include "support/reported_events.h"
 
@@ -23,6 +30,23 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+
+const KeyValueStore::Value Junk[] = {-7, INT_MIN, INT_MAX, -1e30f, 1e30f, NAN, "", "{\"9999:%s\xff"};
+
+/// Remembers what its store held at every flush.
+class RecordingDevice : public Testing::FakeDevice, public KeyValueStore {
+public:
+    KeyValueStore& Store() override { return *this; }
+    bool HasFlushed(const KeyValueStore& state) const { return _flushes.contains(ChecksumOf(state)); }
+
+private:
+    bool Commit() override {
+        _flushes.insert(ChecksumOf(*this));
+        return true;
+    }
+
+    std::set<std::uint64_t> _flushes{ChecksumOf(*this)};
+};
 
 class Playing : public testing::Test {
 protected:
@@ -49,6 +73,51 @@ protected:
         Machine.Store().SetInt("Money", 25'000);
         Start(setup);
         ASSERT_TRUE(PlayUntil("Location1", 15 * 60));
+    }
+
+    void Rest(double seconds) {
+        for (double rested = 0; rested < seconds; rested += Playthrough::FrameTime) {
+            Game->Rest();
+            Game->Step();
+            Game->Watch();
+        }
+    }
+
+    /// The playthrough's own watch sees to it that the piles pay exactly.
+    void CheckIdling(double seconds) {
+        const auto countAllButMoney = [] {
+            const auto isMoney = [](const Component* part) { return part->Object().GetInParents<MoneyProps>(); };
+            return std::ranges::count_if(Scenes::FindAll<Component>(Include::Inactive), std::not_fn(isMoney));
+        };
+        BuildTheManor();
+        Rest(seconds / 3);
+        const auto settled = countAllButMoney();
+        const std::size_t notes = Game->Around().Pickups.size();
+        Rest(seconds * 2 / 3);
+        // The pool may still gain a visitor or two.
+        EXPECT_LE(countAllButMoney(), settled * 21 / 20);
+        EXPECT_GT(Game->Around().Pickups.size(), notes + 200);
+
+        const int before = Wallet();
+        EXPECT_TRUE(PlayUntil([&] { return Wallet() > before + 2000; }, 120));
+    }
+
+    /// Starts on a copy of the save in which the chosen keys hold `junk`.
+    void PlaySpoilt(const KeyValueStore::Value& junk, FunctionRef<bool(const std::string&)> isChosen) {
+        Game.reset();
+        Testing::FakeDevice spoilt;
+        for (const auto& [key, entry] : Machine.Store().All())
+            spoilt.Store().Set(key, isChosen(key) ? junk : entry.Held);
+        Playthrough game(spoilt, {});
+        while (game.GameSeconds() < 25) game.PlayFrame();
+    }
+
+    static std::vector<std::size_t> PileSizes() {
+        std::vector<std::size_t> sizes;
+        for (const BaseRoomComponentHolder* room : Locator::LocationLogic()->Rooms()) {
+            sizes.push_back(room->MoneyStuck->PointsContainer->GetAllInChildren<MoneyProps>().size());
+        }
+        return sizes;
     }
 
     static RoomActivityController& Mishaps() { return *Locator::LocationLogic()->RoomActivityController; }
@@ -112,42 +181,79 @@ TEST_F(Playing, APlayerWhoTakesOffersRidesBothVehiclesAndFillsTheWagons) {
     EXPECT_THAT(Testing::ReportedEvents("video_ads_watch", {"placement"}), Contains(HasSubstr("money_reward")));
 }
 
-TEST_F(Playing, WithTheHeroIdleNothingGrowsButThePilesAndTheyPayExactly) {
+TEST_F(Playing, TheEmployeesAloneKeepTheRoomsRunningPastAFaintedVisitor) {
     BuildTheManor();
-    const auto idleAndCount = [this](int minutes) {
-        for (int frame = 0; frame < minutes * 3600; ++frame) {
-            Game->Rest();
-            Game->Step();
-            Game->Watch();
+    ASSERT_TRUE(PlayUntil([] { return !Mishaps().IsActivityScaringRoom; }, 60));
+    Mishaps().SetActivityCount(static_cast<int>(ActivityType::Faint));
+    for (int round = 0; round < 6; ++round) {
+        const std::vector<std::size_t> before = PileSizes();
+        Rest(5 * 60);
+        const std::vector<std::size_t> after = PileSizes();
+        ASSERT_TRUE(Mishaps().IsActivityScaringRoom);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const bool isHeld = Locator::LocationLogic()->Rooms()[i] == &Mishaps().IsActivityScaringRoom->Room();
+            EXPECT_TRUE(isHeld || after[i] > before[i]) << "room " << i << " in round " << round;
         }
-        const auto all = Scenes::FindAll<Component>(Include::Inactive);
-        return std::ranges::count_if(all,
-                                     [](const Component* part) { return !part->Object().GetInParents<PoolItem>(); });
-    };
-    const auto settled = idleAndCount(5);
-    const std::size_t notes = Game->Around().Pickups.size();
-    EXPECT_LE(idleAndCount(10), settled + 20);
-    EXPECT_GT(Game->Around().Pickups.size(), notes + 200);
+    }
+}
 
-    const int before = Wallet();
-    EXPECT_TRUE(PlayUntil([&] { return Wallet() > before + 2000; }, 120));
+TEST_F(Playing, WithTheHeroIdleNothingGrowsButThePilesAndTheyPayExactly) {
+    CheckIdling(15 * 60);
 }
 
 TEST_F(Playing, TheGameStartsAndPlaysWhateverItsKeysHold) {
     BuildTheManor({.TakesOffers = true});
-    Game.reset();
-    const KeyValueStore::Value junk[] = {-7, INT_MIN, INT_MAX, -1e30f, 1e30f, NAN, "", "{\"9999:%s\xff"};
     RandomSource random(1);
-    for (std::size_t round = 0; round < 3 * std::size(junk); ++round) {
-        // First every key at once, and then a few at a time, because a spoilt key can hide another.
-        const float share = round < std::size(junk) ? 1 : 0.15f;
-        Testing::FakeDevice spoilt;
-        for (const auto& [key, entry] : Machine.Store().All()) {
-            spoilt.Store().Set(key, random.Value() <= share ? junk[round % std::size(junk)] : entry.Held);
+    for (const KeyValueStore::Value& junk : Junk) {
+        // Also a few keys at a time, because a spoilt key can hide another.
+        for (const float share : {1.f, 0.15f, 0.15f}) {
+            PlaySpoilt(junk, [&](const std::string&) { return random.Value() <= share; });
         }
-        SCOPED_TRACE(round);
-        Playthrough game(spoilt, {});
-        while (game.GameSeconds() < 25) game.PlayFrame();
+    }
+}
+
+TEST(Playthroughs, AKilledGameLeavesASaveAsOfOneOfItsFlushes) {
+    const auto play = [](Testing::FakeDevice& device, double seconds) {
+        Playthrough game(device, {.TakesOffers = true});
+        while (game.GameSeconds() < seconds) game.PlayFrame();
+    };
+    // The same seed gives the same flushes.
+    constexpr double Seconds = 240;
+    RecordingDevice reference;
+    const auto start = std::chrono::steady_clock::now();
+    play(reference, Seconds);
+    const auto lifetime = std::chrono::steady_clock::now() - start;
+
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        Testing::TempFolder folder;
+        const std::string path = folder.Path();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Testing::FakeDevice device(path);
+            play(device, Seconds);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(lifetime * tenth / 10);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_TRUE(reference.HasFlushed(Testing::FakeDevice(path).Store())) << "killed at tenth " << tenth;
+    }
+}
+
+// The long forms, which scripts/soak runs.
+
+TEST_F(Playing, DISABLED_EightIdleHours) {
+    CheckIdling(8 * 3600);
+}
+
+TEST_F(Playing, DISABLED_EveryKeySpoiltInTurn) {
+    BuildTheManor({.TakesOffers = true});
+    for (const auto& entry : Machine.Store().All()) {
+        SCOPED_TRACE(entry.first);
+        for (const KeyValueStore::Value& junk : Junk) {
+            PlaySpoilt(junk, [&](const std::string& key) { return key == entry.first; });
+        }
     }
 }
 

@@ -10,7 +10,6 @@
 #include "locations/activities/room_activity_controller.h"
 #include "locations/location_logic.h"
 #include "locations/rooms/base_room_ai.h"
-#include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/room_component_holders.h"
 #include "locations/rooms/room_model.h"
 #include "ui/input/input_manager.h"
@@ -48,7 +47,7 @@ void Album::NoteMilestones(const Surroundings& around) {
     const Hero& hero = *Locator::Hero();
     if (hero.IsOnVehicle()) ShootOnce(hero.IsOnBicycle() ? "bicycle" : "gyroscooter", 3);
     if (hero.Inv->IsFull()) ShootOnce(fmt::format("carrying {}", hero.Inv->Count()), 1);
-    if (const HeroTrigger* zone = around.WaitingChore()) NoteMishap(*around.Location, zone->Object().Position());
+    NoteMishap(around);
     for (const BaseRoomComponentHolder* room : around.Location->Rooms()) NoteRoom(*room);
 }
 
@@ -61,13 +60,15 @@ void Album::NoteRoom(const BaseRoomComponentHolder& room) {
     if (isInView && isFullHouse && !Run::Current().IsPaused()) ShootOnce(room.RoomModel->RoomId + " full house", 0.05);
 }
 
-void Album::NoteMishap(const LocationLogic& location, const Vec3& place) {
+void Album::NoteMishap(const Surroundings& around) {
+    const RoomActivityController& mishaps = *around.Location->RoomActivityController;
+    if (!mishaps.IsActivityScaringRoom) return;
     // The controller has already moved on to the next kind.
     constexpr const char* KindsByNext[] = {"puddle", "broken exhibit", "faint", "sleeping actor"};
-    const std::string kind = KindsByNext[location.RoomActivityController->ActivityCount()];
-    ShootOnce(kind, 0.3);
+    const std::string kind = KindsByNext[mishaps.ActivityCount()];
+    ShootOnce(kind, 1.5);
     ShootOnce(kind + " on the television", 3.5);
-    if (InputManager::Instance()->Locker.IsLocked() && DistanceFromHero(place) < 3) ShootOnce(kind + " chore", 0.2);
+    if (InputManager::Instance()->Locker.IsLocked() && !IsAskingSomething(around)) ShootOnce(kind + " chore", 0.2);
 }
 
 void Album::ShootOnce(const std::string& name, double delaySeconds) {

@@ -30,7 +30,7 @@ private:
 
     void NoteMilestones(const Surroundings& around);
     void NoteRoom(const BaseRoomComponentHolder& room);
-    void NoteMishap(const LocationLogic& location, const Vec3& place);
+    void NoteMishap(const Surroundings& around);
     void ShootOnce(const std::string& name, double delaySeconds);
 
     std::string _folder;

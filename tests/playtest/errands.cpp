@@ -110,7 +110,8 @@ Planner::Choice Planner::TakeOffer() const {
     if (!_takesOffers || !MyAdsManager::IsRewardedLoaded()) return std::nullopt;
     for (const Ref<BaseRewardProp>& offer : _around.OfferSpots) {
         const auto isGone = [offer] { return !offer->IsActiveAndEnabled(); };
-        if (isGone()) continue;
+        const bool isSecondVehicle = Locator::Hero()->IsOnVehicle() && !offer->Object().Get<MoneyRewardProp>();
+        if (isGone() || isSecondVehicle) continue;
         return Errand{.Name = "take an offer", .Target = offer->Object(), .IsDone = isGone, .NeedsEntry = true};
     }
     return std::nullopt;

@@ -23,6 +23,14 @@ void Mix(std::uint64_t& hash, std::string_view text) {
 
 }  // namespace
 
+std::uint64_t ChecksumOf(const KeyValueStore& store) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const auto& [key, entry] : store.All()) {
+        std::visit([&, &key = key](const auto& value) { Mix(hash, fmt::format("{}={};", key, value)); }, entry.Held);
+    }
+    return hash;
+}
+
 /// From one start of the game to its end.
 struct Playthrough::Sitting {
     Sitting(const RunSetup& setup, const Estate& estate, bool takesOffers)
@@ -91,10 +99,7 @@ bool Playthrough::HasReached(const std::string& goal) const {
 }
 
 std::uint64_t Playthrough::Checksum() const {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const auto& [key, entry] : _device.Store().All()) {
-        std::visit([&, &key = key](const auto& value) { Mix(hash, fmt::format("{}={};", key, value)); }, entry.Held);
-    }
+    std::uint64_t hash = ChecksumOf(_device.Store());
     if (Around().IsReady()) Mix(hash, fmt::format("{} {}", HeroPosition().x, HeroPosition().z));
     return hash;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/device/key_value_store.h"
 #include "engine/run.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -13,6 +14,8 @@ class FakeDevice;
 }
 
 namespace Playtest {
+
+std::uint64_t ChecksumOf(const KeyValueStore& store);
 
 struct PlaythroughSetup {
     std::uint64_t Seed = 1;

@@ -18,7 +18,6 @@
 #include "locations/rooms/base_room_ai.h"
 #include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/room_component_holders.h"
-#include "locations/rooms/room_logic.h"
 #include "locations/rooms/room_model.h"
 #include "playtest/answers.h"
 #include "ui/input/input_manager.h"
@@ -100,11 +99,8 @@ void StuckWatch::CheckStaff(const Surroundings& around) {
     for (const Actor* actor : around.Actors) {
         Limit(actor->Object(), "does not arrive", actor->IsActiveAndEnabled() && !actor->Movement->IsInPoint(), 30);
     }
-    // An employee who has chosen a room with a fainted visitor in it waits there for the hero.
-    const bool hasWork = !around.WaitingChore() &&
-                         std::ranges::any_of(around.Location->Rooms(), [](const BaseRoomComponentHolder* room) {
-                             return room->BaseRoomAI->IsPicking() && !room->BaseRoomLogic->IsFull();
-                         });
+    const auto hasPlace = [](const BaseRoomComponentHolder* room) { return room->BaseRoomAI->HasPlace(); };
+    const bool hasWork = std::ranges::any_of(around.Location->Rooms(), hasPlace);
     for (const Employee* employee : around.Employees) {
         const bool isStill = employee->IsActiveAndEnabled() && Length(employee->Agent->Velocity()) < 0.3f;
         Limit(employee->Object(), "stands about with a load", isStill && hasWork && employee->IsFullInventory(), 60);
@@ -114,8 +110,7 @@ void StuckWatch::CheckStaff(const Surroundings& around) {
 void StuckWatch::CheckRooms(const Surroundings& around) {
     const bool hasMishap = around.WaitingChore() != nullptr;
     for (const BaseRoomComponentHolder* room : around.Location->Rooms()) {
-        const bool isBusy =
-            room->RoomModel->IsBought() && (room->BaseRoomLogic->IsFull() || !room->BaseRoomAI->IsPicking());
+        const bool isBusy = room->RoomModel->IsBought() && !room->BaseRoomAI->HasPlace();
         Limit(room->Object(), "takes no new visitors", isBusy && !hasMishap, 90);
     }
 }

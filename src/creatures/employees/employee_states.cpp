@@ -61,7 +61,7 @@ void EmployeeStateCarryVisitor::LogicUpdate() {
     }
     if (!_room || IsColleaguesRoom(_room)) _room = FindFreeRoom();
     if (!_room && !Target->IsFullInventory()) return StateMachine->ChangeState(Target->StateTakeVisitor);
-    if (_room && !_room->BaseRoomLogic->IsFull()) return HeadFor(*_room->BaseRoomAI->WaitPoints().at(0));
+    if (_room && _room->BaseRoomAI->HasPlace()) return HeadFor(*_room->BaseRoomAI->WaitPoints().at(0));
     _room = FindFreeRoom();
     HeadFor(*AfkPoint);
 }
@@ -72,7 +72,8 @@ bool EmployeeStateCarryVisitor::IsColleaguesRoom(const BaseRoomComponentHolder* 
 
 BaseRoomComponentHolder* EmployeeStateCarryVisitor::FindFreeRoom() const {
     for (const auto& room : Target->LocationLogic().Rooms()) {
-        if (room->RoomModel->IsBought() && !room->BaseRoomLogic->IsFull() && !IsColleaguesRoom(room)) return room;
+        // Being empty is not enough: a room with a fainted visitor takes nobody until the hero has come.
+        if (room->BaseRoomAI->HasPlace() && !IsColleaguesRoom(room)) return room;
     }
     return nullptr;
 }

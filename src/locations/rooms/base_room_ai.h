@@ -29,6 +29,8 @@ public:
     /// Its children are the wait points; it needs one for each place in the room.
     Ref<SceneObject> VisitorWaitPointsContainer;
 
+    /// It is gathering a group, and is not full.
+    bool HasPlace() const;
     /// Whether the room takes a visitor now. Carriers ask on every step, which is what fills the room's delayer.
     bool AvailableVisitorsAdding();
     /// Ignored unless the room is gathering a group and has a place.
@@ -51,8 +53,6 @@ public:
     void DismissAll(int banknotes, float dropDelay, Farewell farewell);
 
 private:
-    bool HasPlace() const;
-
     std::vector<Ref<Visitor>> _visitorsInRoom;
 };
 

@@ -72,7 +72,9 @@ void RoomStateFixing::Enter() {
     _brokeExhibit = GetRandomElement(Breakables());
     _brokeExhibit->OnFixExhibitEvent.Add(this, &RoomStateFixing::OnFixed);
     SingleOutCulprit();
-    ShowToPlayer(_culprit->Object(), ShowBreakTime);
+    CameraShowTarget::Instance()->AddTargetForShow(_culprit->Object(), ShowBreakTime);
+    // By the time that the television comes on, the culprit may be out in the hall.
+    ActivityCameraTV::Instance()->ShowPointOnTV(*_brokeExhibit->MovePoint);
     _culprit->SetSpeedModifier(_culprit->ScaryRunSpeedModifier);
     _culprit->SetAnimationPreset(VisitorPreset::ScaryRun);
     const SceneObject& point = *_brokeExhibit->MovePoint;
