@@ -40,10 +40,12 @@ TEST_F(MishapAlertsTest, AnIconSitsOverATargetInView) {
     for (const Vec3& offset : {Vec3(0), Vec3(2, 0, 1)}) {
         SceneObject& place = PlaceBesideHero(offset);
         Content::MishapPointer().Instantiate(&place);
-        Frames(2);
+        Play(0.3);
         ASSERT_EQ(Icons().size(), 1u);
         const Vec2 above = Camera::Main()->WorldToScreen(place.Position() + Vec3(0, 1.5, 0));
-        EXPECT_LT(Distance(Vec2(Icons()[0]->Icon->Object().Position()), above), 1);
+        EXPECT_LT(Distance(Vec2(Icons()[0]->Object().Position()), above), 1);
+        const Vec2 hat = Camera::Main()->WorldToScreen(place.Position() + Vec3(0, 3, 0));
+        EXPECT_GT(Icons()[0]->Icon->Object().Position().y, hat.y) << "the face must not cover whoever stands there";
         EXPECT_EQ(Icons()[0]->Arrow->Tint.A, 0);
         place.Destroy();
     }

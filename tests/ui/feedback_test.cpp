@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "content/hud/flying_pictures.h"
+#include "content/hud/pointers.h"
 #include "content/kit/elements.h"
 #include "engine/rendering/camera.h"
 #include "support/run_test.h"
 #include "ui/bars/delayer.h"
 #include "ui/pointers/hand_ui.h"
 #include "ui/pointers/tutor_arrow.h"
+#include "ui/visuals/scene_visuals.h"
 #include "ui/widgets/data_group.h"
 #include "ui/widgets/emoji_bubble.h"
 
@@ -44,6 +46,16 @@ TEST_F(FeedbackTest, ABarThatIsShownAgainWhileFadingStaysOn) {
     bar.SetActive(false);
     Play(0.3);
     EXPECT_FALSE(bar.Object().IsActiveSelf());
+}
+
+TEST_F(FeedbackTest, ASelfHidingBarShowsOnlyWhileItIsFed) {
+    auto& bar = AddWidget<ProgressBarAutoDisableWidget>();
+    Start();
+    EXPECT_EQ(bar.CanvasGroup->Alpha, 0);
+    for (int frame = 0; frame < 30; ++frame, Frames()) bar.SetProgress(0.5f);
+    EXPECT_EQ(bar.CanvasGroup->Alpha, 1);
+    Play(0.4);
+    EXPECT_EQ(bar.CanvasGroup->Alpha, 0);
 }
 
 TEST_F(FeedbackTest, ADelayerPacesWhatIsAskedForAndDrainsWhenItIsNot) {
@@ -121,6 +133,50 @@ TEST_F(FeedbackTest, TheArrowMovesOnFromADestroyedTargetAndHidesNearOne) {
     second.SetPosition({0, 0, 1});
     Frames();
     EXPECT_FALSE(arrow.Arrow->IsActiveSelf());
+}
+
+TEST_F(FeedbackTest, ADelayedWaveCanBeCalledOffAndAStoppedOneFadesOut) {
+    CircleTutor& wave = AddCircleWave(Scene, {});
+    Start();
+    const auto isSeen = [&] {
+        return std::ranges::any_of(wave.Object().GetAllInChildren<CanvasGroup>(),
+                                   [](const CanvasGroup* circle) { return circle->Alpha > 0; });
+    };
+
+    wave.StartWave(3);
+    Play(2.9);
+    wave.StopWave();
+    EXPECT_FALSE(PlayUntil(isSeen, 5));
+    wave.StartWave(3);
+    Play(10);
+    EXPECT_TRUE(isSeen());
+    wave.StopWave();
+    Play(2.1);
+    EXPECT_FALSE(isSeen());
+}
+
+TEST_F(FeedbackTest, ABobbingArrowIsHandedOutAgainOnlyOnceItIsFreed) {
+    ArrowTargetHolder& holder = AddTargetArrows(Scene);
+    Start();
+    TargetDesignationArrow& first = holder.SetArrowToPoint(Vec3(0), 0);
+    first.HideArrow(false);
+    Play(0.3);
+    EXPECT_NE(&holder.SetArrowToPoint(Vec3(0), 0), &first);
+    first.HideArrow(true);
+    Play(0.3);
+    EXPECT_EQ(&holder.SetArrowToPoint(Vec3(0), 0), &first);
+}
+
+TEST_F(FeedbackTest, DecorationsTurnAndFaceTheCamera) {
+    Scene.AddChild("Camera", {10, 10, 0}).SetLocalRotation(Euler(45, -90, 0)).Add<Camera>();
+    const SceneObject& upright = Scene.AddChild("Upright").Add<RotateToCamera>().Object();
+    const SceneObject& sign = Scene.AddChild("Sign").Add<Common::WorldSpaceCanvas>().Object();
+    const SceneObject& rays = AddRays(Screen, {}).Object();
+    Start();
+    Play(1);
+    EXPECT_LT(Distance(upright.Forward(), Axes::Right), 1e-3f);
+    EXPECT_LT(Distance(sign.Forward(), Camera::Main()->Object().Forward()), 1e-3f);
+    EXPECT_NEAR(EulerAngles(rays.LocalRotation()).z, 340, 1);
 }
 
 TEST_F(FeedbackTest, TheHandCanBeStoppedBeforeItsLoopHasStarted) {

@@ -3,21 +3,14 @@
 #include "content/exhibits/chore_zone.h"
 #include "content/hud/pointers.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/rendering/camera.h"
 #include "foundation/game_layers.h"
 #include "locations/rooms/hero_trigger.h"
+#include "ui/visuals/scene_visuals.h"
 
 namespace Content {
 namespace {
 
 constexpr float SeatedVisitorHeight = 1.15f;
-
-/// Turns after everything has moved, or a figure's turn would show in it for a frame.
-class Billboard : public Component {
-    void AfterFrame() override {
-        if (const Camera* camera = Camera::Main()) Object().SetRotation(camera->Object().Rotation());
-    }
-};
 
 /// Seats a stack's passengers so that the player sees their faces, whichever way they are carried.
 class FacingSouth : public Component {
@@ -32,7 +25,7 @@ Template SharedTemplate(const char* name, Template::Builder build) {
 }
 
 SceneObject& AddBillboard(SceneObject& figure, std::string name, float height) {
-    return AddFloatingCanvas(figure, std::move(name), {0, height, 0}).Add<Billboard>().Object();
+    return AddFloatingCanvas(figure, std::move(name), {0, height, 0}).Add<Common::WorldSpaceCanvas>().Object();
 }
 
 void FillBar(ProgressBarWidget& bar, Color colour, const Box& box) {

@@ -36,9 +36,9 @@ Joystick& AddJoystick(SceneObject& canvas) {
 }
 
 void AddDragHint(SceneObject& canvas, Joystick& joystick) {
-    SceneObject& hint = AddRect(canvas, "Drag hint", {{0, 220}, {}, Anchors::Bottom});
+    SceneObject& hint = AddRect(canvas, "Drag hint", {{0, 162}, {}, Anchors::Bottom});
     AddImage(hint, Sprites::Pill(), {{}, {190, 84}}, Snow.WithAlpha(0.55f));
-    AddLabel(hint, "DRAG TO MOVE", 32, {{0, 72}, {300, 40}});
+    AddLabel(hint, "DRAG TO MOVE", 32, {{0, 66}, {300, 40}});
     SceneObject& finger = AddImage(hint, Sprites::Disc(Lilac), {{}, {44, 44}}).Object();
     AddImage(finger, "👆", {{12, -36}, {76, 76}});
     finger.Add<Wander>();

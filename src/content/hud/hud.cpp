@@ -15,13 +15,11 @@
 namespace Content {
 namespace {
 
-Label& AddMoneyCounter(SceneObject& canvas, SceneObject& overlay, UIManager& registry) {
+void AddMoneyCounter(SceneObject& canvas, SceneObject& overlay, UIManager& registry) {
     SceneObject& pill = AddImage(canvas, Sprites::Pill(), HudLayout::Money).Object();
     SceneObject& icon = AddImage(pill, "💵", {{12, 2}, {52, 52}, Anchors::Left}).Object();
     registry.MoneyParticleSpawner = AddMoneySpawner(overlay, icon);
-    Label& amount = AddLabel(pill, "", 29, {{15, 0}, {88, 32}});
-    pill.Add<MoneyUpdater>().Text = amount;
-    return amount;
+    pill.Add<MoneyUpdater>().Text = AddLabel(pill, "", 29, {{15, 0}, {88, 32}});
 }
 
 /// Takes no touches: it is gone again in a moment.
@@ -45,7 +43,7 @@ Hud AddHud(SceneObject& scene, UIManager& registry) {
     SceneObject& windows = AddScreenCanvas(scene, "Windows", SortOrders::Windows);
     SceneObject& overlay = AddScreenCanvas(scene, "Overlay", SortOrders::Overlay);
 
-    Label& money = AddMoneyCounter(canvas, overlay, registry);
+    AddMoneyCounter(canvas, overlay, registry);
     MyButton& settings = AddSettings(canvas, overlay);
     registry.VehicleWindow = AddVehiclePanel(canvas);
     AddShopScreens(windows, registry);
@@ -54,7 +52,7 @@ Hud AddHud(SceneObject& scene, UIManager& registry) {
     AddMishapAlerts(canvas);
     AddTappingHand(overlay);
     AddDimmer(overlay);
-    return {canvas, windows, settings, money, AddSplash(AddScreenCanvas(scene, "Splash", SortOrders::Splash))};
+    return {canvas, windows, settings, AddSplash(AddScreenCanvas(scene, "Splash", SortOrders::Splash))};
 }
 
 }  // namespace Content

@@ -11,7 +11,6 @@ struct Hud {
     SceneObject& Canvas;
     SceneObject& Windows;
     MyButton& SettingsButton;
-    Label& MoneyLabel;
     /// Starts opaque.
     CanvasGroup& Splash;
 };

@@ -19,7 +19,7 @@ const Vec2 SetSize{180, 140};
 const Vec2 PictureSize{152, 112};
 
 /// Keeps a sign as near to its parent as the screen's edges allow. While it only points the way, it also keeps
-/// clear of the read-outs along the top.
+/// clear of the read-outs along the top; at its target it rises above the head of whoever is there.
 class StayInSight : public Component {
 public:
     Ref<Image> Arrow;
@@ -27,17 +27,21 @@ public:
 private:
     static constexpr float Margin = 58;
     static constexpr float BelowReadOuts = 210;
-    static constexpr float SlideSpeed = 600;
+    static constexpr float OverHeads = 84;
+    static constexpr float SlideSeconds = 0.25f;
 
     void AfterFrame() override {
-        _topMargin = MoveTowards(_topMargin, Arrow->Tint.A > 0 ? BelowReadOuts : Margin, SlideSpeed * Time::Delta());
+        _arrived = MoveTowards(_arrived, Arrow->Tint.A > 0 ? 0 : 1, Time::Delta() / SlideSeconds);
         const float unit = Canvas::ScaleFactor();
         const Vec2 low = Vec2(Margin, HudLayout::BannerHeight + Margin) * unit;
-        const Vec2 high = Vec2(Run::Current().ScreenSize()) - Vec2(Margin, _topMargin) * unit;
-        Object().SetPosition({glm::clamp(Vec2(Object().Parent()->Position()), low, high), 0});
+        const Vec2 high =
+            Vec2(Run::Current().ScreenSize()) - Vec2(Margin, Lerp(BelowReadOuts, Margin, _arrived)) * unit;
+        const Vec2 wanted = Vec2(Object().Parent()->Position()) + Vec2(0, OverHeads * _arrived) * unit;
+        Object().SetPosition({glm::clamp(wanted, low, high), 0});
     }
 
-    float _topMargin = BelowReadOuts;
+    /// From 0, pointing the way, to 1, at the target.
+    float _arrived = 0;
 };
 
 /// A drop that points down, round a hollow for the face.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
+#include "ui/visuals/scene_visuals.h"
 
 namespace Content {
 namespace {
@@ -11,12 +11,6 @@ constexpr float SceneUnitsPerCanvasUnit = 1.f / 52;
 constexpr float CameraPitch = 50;
 /// Clear of carpets and tiles.
 constexpr float FloorCanvasHeight = 0.06f;
-
-class Spin : public Component {
-    void Frame() override {
-        Object().SetLocalRotation(Euler(0, 0, static_cast<float>(std::fmod(Time::RealNow() * -20, 360))));
-    }
-};
 
 SceneObject& AddSceneCanvas(SceneObject& parent, std::string name, const Vec3& position, Canvas::Space space,
                             float pitch) {
@@ -86,7 +80,11 @@ Image& AddBar(SceneObject& parent, Color colour, const Box& box) {
 
 Image& AddRays(SceneObject& parent, const Box& box, Color colour) {
     Image& rays = AddImage(parent, Sprites::Rays(), box, colour.WithAlpha(0.75f));
-    rays.Object().Add<Spin>();
+    auto& spin = rays.Object().Add<TransformRotator>();
+    spin.RotationAxis = TransformRotator::Axis::Back;
+    spin.RotationSpeed = 20;
+    spin.Update = TransformRotator::UpdateType::Frame;
+    spin.RotateByStart = true;
     return rays;
 }
 
