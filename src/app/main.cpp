@@ -8,6 +8,7 @@
 
 #include "app/options.h"
 #include "content/game.h"
+#include "engine/core/time.h"
 #include "engine/device/desktop_device.h"
 #include "engine/platform/screen.h"
 #include "engine/run.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace Engine;
 
-/// Holds the frames to 60 a second on any display, because some of the game's rules count them.
+/// Holds the frames to the game's target rate on any display, because some of the game's rules count them.
 class FramePacer {
 public:
     /// Sleeps until the next frame is due, and gives the seconds since the last one began.
@@ -25,17 +26,17 @@ public:
         std::this_thread::sleep_until(_due);
         const Clock::time_point now = Clock::now();
         // Counting on from the plan keeps the rate true when a sleep runs over; lost frames are not made up for.
-        _due = std::max(_due + FrameLength, now);
+        _due = std::max(_due + FrameLength(), now);
         return std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count();
     }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr Clock::duration FrameLength = Clock::duration(std::chrono::seconds(1)) / 60;
+    static Clock::duration FrameLength() { return Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(); }
 
     Clock::time_point _due = Clock::now();
-    Clock::time_point _lastFrame = _due - FrameLength;
+    Clock::time_point _lastFrame = _due - FrameLength();
 };
 
 void CheckAssets(const Options& options) {

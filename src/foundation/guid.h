@@ -14,6 +14,8 @@ public:
 
     std::string Guid;
 
+    /// The identifier of an object that is placed by code: the same for one name in every run, since saves rely on it.
+    static std::string FromName(std::string_view name);
     static GUID* Find(const std::string& guid);
     static void RegisterInactiveObjects();
 

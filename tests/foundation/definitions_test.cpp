@@ -106,8 +106,10 @@ TEST_F(DefinitionsTest, AnImprovementIsBoughtLevelByLevel) {
     Money().SetValue(99);
     EXPECT_FALSE(hero.LevelUp(Capacity));
     Money().SetValue(1000);
+    float announced = 0;
+    hero.OnUpgraded.Add(this, [&](ImprovementId id) { announced = hero.GetValue(id); });
     EXPECT_TRUE(hero.LevelUp(Capacity));
-    EXPECT_EQ(hero.GetValue(Capacity), 1.5f);
+    EXPECT_EQ(announced, 1.5f);
     EXPECT_TRUE(hero.LevelUp(Capacity));
     EXPECT_FALSE(hero.LevelUp(Capacity));
     EXPECT_EQ(Money().Value(), 650);

@@ -8,10 +8,12 @@
 #include "foundation/colliders/counter_time_stay_in_collider.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/disposables.h"
+#include "foundation/guid.h"
 #include "foundation/helpers/canvas_group_extension.h"
 #include "foundation/helpers/helper.h"
 #include "foundation/locator.h"
 #include "foundation/locker.h"
+#include "foundation/pool/component_pool.h"
 #include "foundation/pool/pool.h"
 #include "foundation/state_machine.h"
 #include "foundation/vibration.h"
@@ -107,6 +109,28 @@ TEST_F(MachineryTest, ATimedItemGoesBackAfterEachUseAndADestroyedOneIsSkipped) {
     }
     item->DestroyImmediate();
     EXPECT_TRUE(Pool::Instance().Get(puff, {}).IsActiveSelf());
+}
+
+TEST_F(MachineryTest, AComponentPoolReusesWhatIsSwitchedOffAndGrowsOnlyWhenAllowed) {
+    ComponentPool<PoolItem> pool(Template("Spark", [](SceneObject& root) { root.Add<PoolItem>(); }), 1);
+    PoolItem& first = pool.GetFreeElement();
+    EXPECT_THROW(pool.GetFreeElement(), std::runtime_error);
+    pool.AutoExpand = true;
+    EXPECT_NE(&pool.GetFreeElement(), &first);
+    first.Object().SetActive(false);
+    EXPECT_EQ(&pool.GetFreeElement(), &first);
+    EXPECT_TRUE(pool.GetAllFreeElements().empty());
+}
+
+TEST_F(MachineryTest, ANameAlwaysGivesOneIdentifierUnderWhichItsObjectIsFound) {
+    const std::string key = GUID::FromName("Location1/Nursery/ExhibitsSpot");
+    EXPECT_EQ(key, "727968cf-246c-4498-8c27-b50b57fd6f10") << "saves hold this key";
+    EXPECT_NE(key, GUID::FromName("Location2/Nursery/ExhibitsSpot"));
+
+    auto& guid = SceneObject::Create("Spot").Add<GUID>(key);
+    EXPECT_EQ(GUID::Find(key), &guid);
+    guid.Object().DestroyImmediate();
+    EXPECT_FALSE(GUID::Find(key));
 }
 
 TEST_F(MachineryTest, DisposablesRunOnceAndCanBeCollectedAgain) {

@@ -62,7 +62,7 @@ SceneObject& AddCostume(Actor& actor, SceneObject& parent, const Costume& costum
 ActorUpgrade& AddLooks(Actor& actor, const std::vector<std::string>& costumes) {
     const Id& id = actor.ActorId;
     auto& looks = actor.Object().Add<ActorUpgrade>();
-    looks.Identifier = actor.Object().Add<GUID>(id.Location + id.Room + id.Exhibit + "Costume");
+    looks.Identifier = actor.Object().Add<GUID>(GUID::FromName(id.Location + id.Room + id.Exhibit + "Costume"));
     looks.UpgradeParticle = AddEffect(actor.Object(), Effects::Sparkles(1.5f), {0, 1.5, 0});
     for (const std::string& name : costumes) {
         looks.ActorIcons.emplace_back(FindCostume(name).Emoji);

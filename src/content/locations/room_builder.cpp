@@ -75,7 +75,9 @@ public:
 
 private:
     Id IdOf(const BaseDef& item) const { return {_locationId, _def.ID, item.ID}; }
-    std::string StoreKey(const std::string& part) const { return _locationId + "/" + _def.ID + "/" + part; }
+    std::string StoreKey(const std::string& part) const {
+        return GUID::FromName(_locationId + "/" + _def.ID + "/" + part);
+    }
 
     BaseRoomComponentHolder& AddBehaviour() {
         switch (_setup.Kind) {

@@ -20,9 +20,4 @@ Tween ShrinkAway(SceneObject& object, float duration) {
     return Tweens::Scale(object, 0, duration).OnComplete({&object, [&object] { object.SetActive(false); }});
 }
 
-Tween SettleInto(SceneObject& object, const Quat& rotation) {
-    Tweens::Kill(object);
-    return Tweens::Rotate(object, rotation, 0.5f).SetEase(Ease::OutCubic);
-}
-
 }  // namespace Utils

@@ -13,7 +13,5 @@ Tween Pulse(SceneObject& object, float peak, float upSeconds, float downSeconds,
 Tween GrowIn(SceneObject& object, float duration);
 /// Shrinks to nothing, and then switches the object off.
 Tween ShrinkAway(SceneObject& object, float duration);
-/// Drops whatever the object was doing, and turns it in half a second.
-Tween SettleInto(SceneObject& object, const Quat& rotation);
 
 }  // namespace Utils

@@ -1,10 +1,10 @@
 #include "locations/levels/level_managers.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "foundation/data/statistics.h"
+#include "foundation/helpers/helper.h"
 #include "services/analytics/my_analytics_manager.h"
 
 namespace Gameplay {
@@ -56,7 +56,7 @@ void LevelManagerBase::LevelLost() {
 }
 
 void LevelManagerBase::IncreaseLevelNumber() {
-    Statistics::SetPlayerLevel(std::min(Statistics::PlayerLevel(), std::numeric_limits<int>::max() - 1) + 1);
+    Statistics::SetPlayerLevel(SaturatingSum(Statistics::PlayerLevel(), 1));
     if (_currentLevelIndex >= LevelCount() - 1) Statistics::SetAllLevelsCompleted(true);
     const bool isRandom = LevelRandomizerAfterAllLevelsCompleted && Statistics::AllLevelsCompleted();
     const int following = _currentLevelIndex + 1 < LevelCount() ? _currentLevelIndex + 1 : 0;

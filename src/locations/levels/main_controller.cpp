@@ -73,11 +73,13 @@ void MainController::LevelCompleted() {
     if (!FireworksParticleSystem->IsPlaying()) FireworksParticleSystem->Play();
     ShowResult(*SceneUI->VictoryWindow);
     RateUsManager::IncreaseNumberOfSessions();
+    MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelWin(0);
 }
 
 void MainController::LevelNotPassed() {
     ShowResult(*SceneUI->LosingWindow);
+    MyVibration::Haptic(MyHapticTypes::Selection);
     MyAnalyticsManager::LevelFailed(0, 0);
 }
 
@@ -85,7 +87,6 @@ void MainController::ShowResult(FadingPanel& screen) {
     _progress.Dispose();
     SceneUI->GameWindow->Enable(false, 0, 0);
     SetShown(screen, true);
-    MyVibration::Haptic(MyHapticTypes::Selection);
 }
 
 }  // namespace Gameplay
