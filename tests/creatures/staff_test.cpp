@@ -63,6 +63,16 @@ TEST_F(StaffTest, TwoEmployeesKeepTwoRoomsRunningAndGrowWithTheirImprovements) {
     }
 }
 
+TEST_F(StaffTest, AnEmployeeWhoCostsNothingWorksUnhired) {
+    StartGame({"Location1/Nursery"});
+    // No shipped employee is free.
+    const_cast<BaseDef*>(EmployeeAt(0).Id.Def())->Price = 0;
+    TravelTo("Location1");
+    // Its pay spot marks it as paid for, which must not be what makes it work.
+    EmployeeAt(0).Id.Data()->IsBought.SetValue(false);
+    EXPECT_TRUE(PlayUntil([] { return Room(0).BaseRoomAI->VisitorsCount() > 0; }));
+}
+
 TEST_F(StaffTest, AnEmployeeIdSaysWhatIsMissing) {
     for (const EmployeeId& id :
          {EmployeeId("", "Someone"), EmployeeId("Location1", ""), EmployeeId("Location1", "Nursery")}) {

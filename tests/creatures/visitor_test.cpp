@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/scenes.h"
 #include "locations/rooms/money_stuck.h"
+#include "locations/rooms/shooting/gun.h"
 #include "ui/bars/progress_bars.h"
 
 namespace Gameplay {
@@ -143,6 +144,23 @@ TEST_F(VisitorTest, StandsUpOnceAfterAPanickyRunHoweverShort) {
         EXPECT_EQ(standUps, 1) << frames;
         visitor.Release();
     }
+}
+
+TEST_F(VisitorTest, ShootingAgainRestartsTheIntervalAndStoppingEndsIt) {
+    StartGame({"Location3/Gallery"});
+    TravelTo("Location3");
+    Gun& gun = *Scenes::Find<Gun>();
+    const Vec3 atRest = gun.Model->LocalRotation() * Axes::Right;
+    const auto recoils = [&] { return Distance(gun.Model->LocalRotation() * Axes::Right, atRest) > 0.02f; };
+    Visitor& visitor = NewVisitor(Location().HallPoint->Position());
+    visitor.StartShooting(gun);
+    Play(1.5);
+    visitor.StartShooting(gun);
+    EXPECT_FALSE(PlayUntil(recoils, 1.7));
+    EXPECT_TRUE(PlayUntil(recoils, 0.7));
+    visitor.StopShooting();
+    Play(0.5);
+    EXPECT_FALSE(PlayUntil(recoils, 5));
 }
 
 TEST_F(VisitorTest, ARevivalHoldsTheInputForItsBarAndEndsWithStandingUp) {

@@ -1,4 +1,5 @@
 #include "content/figures/vehicles.h"
+#include "content/spots/spots.h"
 #include "creatures/vehicles/bicycle.h"
 #include "creatures/vehicles/bicycle_upgrade.h"
 #include "creatures/vehicles/gyroscooter.h"
@@ -76,6 +77,22 @@ TEST_F(RewardsTest, MoneyIsPaidOnceForAWholeAdvertisementAndThenPauses) {
     EXPECT_FALSE(PlayUntil(&IsOffered<MoneyRewardProp>, 28));
 }
 
+TEST_F(RewardsTest, TheOfferMovesToTheNearestSpotAndTheLaterOneWinsATie) {
+    StartGame();
+    SceneObject& offers = Location().Object().AddChild("More offers");
+    offers.SetActive(false);
+    auto& manager = offers.Add<MoneyRewardManager>();
+    const SceneObject& west = Content::AddMoneyRewardSpot(offers, {6, 0, -7}).Object();
+    const SceneObject& east = Content::AddMoneyRewardSpot(offers, {14, 0, -7}).Object();
+    offers.SetActive(true);
+    for (const auto& [x, isWest] : {std::pair{9.f, true}, {10.f, false}, {9.5f, true}, {12.f, false}}) {
+        PutHeroAt({x, 0, -7});
+        manager.DebugEnableSomeoneReward();
+        EXPECT_EQ(west.IsActiveSelf(), isWest) << x;
+        EXPECT_EQ(east.IsActiveSelf(), !isWest) << x;
+    }
+}
+
 TEST_F(RewardsTest, AGyroscooterRideLastsAsPromisedAndThereIsOnlyEverOne) {
     Statistics::SetGyroscooterTimeLeft(5);
     StartGame();
@@ -115,6 +132,19 @@ TEST_F(RewardsTest, ABicycleRiddenThroughEveryLocationStaysOneAndRunsDownAtNorma
     OpenUpgradeWindow();
     Watch(UpgradeWindow());
     EXPECT_EQ(Scenes::Find<Bicycle>()->BikeInventory().size(), 1u);
+}
+
+TEST_F(RewardsTest, AHeroWhoTravelsOnTheGyroscooterFindsHisBicycleParkedBesideHim) {
+    StartOnBicycle();
+    GrantGyroscooterRide(Content::GyroscooterTemplate());
+    for (const char* location : {"Location2", "Location3", "Location1"}) {
+        PutHeroAt(Location().ElevatorPoint->Position());
+        TravelTo(location);
+        EXPECT_TRUE(TheHero().IsOnGyroscooter());
+        EXPECT_EQ(Scenes::FindAll<Gyroscooter>().size(), 1u);
+        ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
+        EXPECT_LT(Distance(Scenes::Find<Bicycle>()->Object().Position(), TheHero().Object().Position()), 1) << location;
+    }
 }
 
 TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {

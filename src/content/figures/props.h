@@ -12,7 +12,6 @@ void Bucket(Pen pen);
 void Megaphone(Pen pen);
 
 // Standing on the origin, and facing +z.
-inline constexpr int BicycleLevels = 3;
 void Bicycle(Pen pen, int level);
 /// Its floor is `WagonFloor` high.
 void Wagon(Pen pen, Color colour);

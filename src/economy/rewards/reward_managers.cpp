@@ -13,6 +13,7 @@
 #include "foundation/data/statistics.h"
 #include "foundation/locator.h"
 #include "locations/activities/room_activity_controller.h"
+#include "locations/location_loader.h"
 #include "services/ads/my_ads_manager.h"
 
 namespace Gameplay {
@@ -121,6 +122,14 @@ void BaseVehicleRewardManager::GiveBicycle() {
     OfferUpgrade();
 }
 
+void BaseVehicleRewardManager::ResumeBicycleRental() {
+    GiveBicycle();
+    // The hero is put at his arrival point after this. A parked bicycle would stay behind, even outside the walls.
+    LocationLoader::OnLocationLoad->Add(this, [this] {
+        if (_bicycle) _bicycle->Object().SetPosition(Locator::Hero()->Object().Position());
+    });
+}
+
 void BaseVehicleRewardManager::OfferUpgrade() {
     _isUpgradeOffered = true;
     BicycleUpgradeWindow& window = *Locator::UIManager()->BicycleUpgradeWindow;
@@ -145,7 +154,7 @@ void BicycleRewardManager::EnableSomeoneReward() {
 
 void BicycleRewardManager::FirstFrame() {
     BaseVehicleRewardManager::FirstFrame();
-    if (ObtainBicycle()) GiveBicycle();
+    if (ObtainBicycle()) ResumeBicycleRental();
 }
 
 void GyroscooterRewardManager::EnableSomeoneReward() {
@@ -165,7 +174,7 @@ void VehicleRewardManager::EnableSomeoneReward() {
 void VehicleRewardManager::FirstFrame() {
     BaseVehicleRewardManager::FirstFrame();
     if (ObtainBicycle()) {
-        GiveBicycle();
+        ResumeBicycleRental();
     } else if (ObtainGyroscooter()) {
         ResumeGyroscooterRide(GyroscooterPrefab);
     }

@@ -64,14 +64,16 @@ protected:
     void FirstFrame() override;
 
     void OfferGyroscooter();
-    /// A bicycle that the hero brought along is taken over, not doubled.
-    void GiveBicycle();
+    /// For a rental that still runs when the location starts.
+    void ResumeBicycleRental();
 
 private:
     void Enabled() override;
     void Frame() override;
     void Disabled() override;
 
+    /// A bicycle that the hero brought along is taken over, not doubled.
+    void GiveBicycle();
     void OfferUpgrade();
     void WithdrawUpgrade();
     void UpgradeBicycle();
