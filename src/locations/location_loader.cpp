@@ -74,10 +74,9 @@ void LocationLoader::Replace(const LocationDef& def, bool toElevator, Action<> o
 }
 
 void LocationLoader::HoldSplash() {
+    const auto fadeOut = [this] { DisableSplashScreen({this, &LocationLoader::EndLoading}); };
     _hold.Kill();
-    _hold = Tweens::Timer(*this, MinTimeSplashScreen, {this, [this] {
-                                                           DisableSplashScreen({this, &LocationLoader::EndLoading});
-                                                       }});
+    _hold = Tweens::Timer(*this, MinTimeSplashScreen, {this, fadeOut});
 }
 
 void LocationLoader::EndLoading() {

@@ -15,7 +15,8 @@ namespace Utils {
 
 Ref<LocationLogic> Locator::LocationLogic() {
     static RunStatic<Ref<Gameplay::LocationLogic>> cache;
-    if (*cache) return *cache;
+    // A location that was left lingers, switched off, while the next one already starts.
+    if (*cache && (*cache)->IsActiveAndEnabled()) return *cache;
     const auto found = Scenes::FindAll<Gameplay::LocationLogic>();
     if (found.size() > 1) Log::Error("Location is more then one!");
     return *cache = found.size() == 1 ? found.front() : nullptr;

@@ -69,14 +69,52 @@ TEST_F(Journeys, FiftyOfThemAtAwkwardMomentsLeaveNothingBehind) {
 }
 
 TEST_F(Journeys, TheStartMoneyWaitsUntilItIsPickedUpAndThenNeverReturns) {
-    StartGame();
-    TravelTo("Location1");
+    StartGame({"Location2"});
+    TravelTo("Location2");
+    TravelTo("Location2");
     for (int visit = 0; visit < 2; ++visit) {
         PutHeroAt(Location().MoneyCaseSpawnPoint->Position());
         Play(3);
+        EXPECT_GT(Money().Value(), 0);
         EXPECT_EQ(Money().Value(), Location().LocationModel().Def().NumStartMoney);
-        TravelTo("Location1");
+        TravelTo("Location2");
     }
+}
+
+TEST_F(Journeys, StartMoneyThatIsStillInFlightPaysOnce) {
+    StartGame({"Location2"});
+    for (int visit = 0; visit < 2; ++visit) {
+        TravelTo("Location2");
+        PutHeroAt(Location().MoneyCaseSpawnPoint->Position());
+        Frames(6);
+        const int startMoney = Location().LocationModel().Def().NumStartMoney;
+        TravelTo("Location1");
+        EXPECT_EQ(Money().Value(), startMoney);
+    }
+}
+
+TEST_F(Journeys, TheyEndEveryShowingAndItsHoldOnTheInput) {
+    Open("Location1", "Nursery");
+    CameraShowTarget& shows = *CameraShowTarget::Instance();
+    shows.AddTargetForShow(Bring().Object(), 60);
+    BuyPart("Capacity1");
+    Play(1);
+    ASSERT_TRUE(IsInputLocked());
+    TravelTo("Location1");
+    EXPECT_FALSE(IsInputLocked());
+    EXPECT_TRUE(PlayUntil([&] { return !shows.IsShowing(); }, 10));
+}
+
+TEST_F(Journeys, TheCameraSwingsAsideWhileTheHeroIsInARoomThatAsksForIt) {
+    Open("Location1", "Ballroom");
+    ASSERT_TRUE(PlayUntil([] { return !CameraShowTarget::Instance()->IsShowing(); }));
+    const auto turnAt = [this](const Vec3& point) {
+        PutHeroAt(point);
+        Play(3);
+        return (Camera::Main()->Object().Rotation() * Axes::Forward).x;
+    };
+    EXPECT_GT(turnAt(Hub->Object().ToWorld({0, 0, 3})), 0.05f);
+    EXPECT_NEAR(turnAt(Location().HallPoint->Position()), 0, 0.001f);
 }
 
 TEST_F(Journeys, TheElevatorOpensWhenItsLocationIsBought) {

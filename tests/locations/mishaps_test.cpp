@@ -1,10 +1,12 @@
 #include "creatures/actors/actor.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "locations/activities/room_activity_timer.h"
 #include "locations/room_test.h"
 #include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/puddle.h"
+#include "locations/rooms/room_props.h"
 #include "locations/rooms/scaring/scaring_room_ai.h"
 
 namespace Testing {
@@ -19,6 +21,7 @@ protected:
 
     static bool IsRunning() { return Mishaps().IsActivityScaringRoom != nullptr; }
     ScaringRoomAI& Ai() const { return *Hub->Object().Get<ScaringRoomAI>(); }
+    bool IsDark() const { return Ai().Room().RoomBlackout->Renderer->Look.GetFloat("_Intensity") > 0; }
 
     static HeroTrigger* ArmedZone() {
         for (HeroTrigger* zone : Scenes::FindAll<HeroTrigger>()) {
@@ -50,6 +53,7 @@ TEST_P(Chores, HoldsTheRoomUntilTheHeroHasDoneItEveryTime) {
         Mishaps().TimerBeforeStartActivity = {100000, 100001};
         Play(10);
         ASSERT_TRUE(IsRunning());
+        EXPECT_EQ(IsDark(), chore.Type == ActivityType::SleepActor);
 
         PutHeroAt(ArmedZone()->Object().Position());
         ASSERT_TRUE(PlayUntil([] { return IsInputLocked(); }, 1));
@@ -61,6 +65,7 @@ TEST_P(Chores, HoldsTheRoomUntilTheHeroHasDoneItEveryTime) {
         ASSERT_TRUE(SeeOff(group));
         EXPECT_FALSE(IsRunning());
         EXPECT_FALSE(ArmedZone());
+        EXPECT_FALSE(IsDark());
         EXPECT_EQ(Banknotes(), round * std::ssize(group) * chore.BanknotesEach);
     }
 }

@@ -148,9 +148,11 @@ TEST_F(Rooms, InASuperRoomTheGroupJumpsIntoTheLeadersArms) {
 TEST_F(Rooms, TheMirrorGivesWayToTheActorAndComesBack) {
     Open("Location2", "Mirrors", {"Actor1"});
     const SceneObject& mirror = Exhibit(0).Object();
+    const Vec3 viewingPoint = Exhibit(0).MovePoint->Position();
     const SceneObject& door = *Hub->Object().Get<MirrorRoomAI>()->StateActorPart.ActorWall->LeftDoor;
     const Group group = Fill();
     ASSERT_TRUE(PlayUntil([&] { return mirror.LocalScale() == Vec3(0); }));
+    EXPECT_EQ(Exhibit(0).MovePoint->Position(), viewingPoint);
     EXPECT_GT(EulerAngles(door.LocalRotation()).y, 180);
     ASSERT_TRUE(SeeOff(group));
     Play(5);

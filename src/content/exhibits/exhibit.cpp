@@ -104,13 +104,15 @@ ExhibitLogic& AddExhibit(SceneObject& container, const ExhibitPlan& plan) {
     Toy toy(root, *logic.DefaultModel);
     FindToy(plan.Model.empty() ? plan.Id : plan.Model).Build(toy);
 
-    logic.MovePoint = root.AddChild("Move point", ViewingPoint);
+    // Beside the exhibit and not below it: the mirror is still shrunk when the next group may set off.
+    logic.MovePoint = container.AddChild("Move point", plan.Position + root.LocalRotation() * ViewingPoint)
+                          .SetLocalRotation(root.LocalRotation());
     logic.TargetArrowPoint = root.AddChild("Arrow point", RepairPoint);
     if (plan.RunAwayPoint) {
         logic.RunAway = true;
         logic.RunAwayPoint = container.AddChild("Run-away point", *plan.RunAwayPoint);
     }
-    if (plan.IsBreakable) MakeBreakable(logic, body);
+    MakeBreakable(logic, body);
     AddShower(logic, model);
     return logic;
 }

@@ -22,7 +22,6 @@ struct ExhibitPlan {
     Vec3 Position;
     /// At 0 the exhibit shows its front to the camera.
     float Yaw = 0;
-    bool IsBreakable = true;
     std::optional<Vec3> RunAwayPoint;
 };
 

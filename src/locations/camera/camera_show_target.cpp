@@ -4,8 +4,17 @@
 #include "engine/rendering/camera.h"
 #include "engine/rendering/virtual_camera.h"
 #include "foundation/helpers/helper.h"
+#include "locations/location_loader.h"
 
 namespace Gameplay {
+
+void CameraShowTarget::Created() {
+    Singleton::Created();
+    // A visitor goes back to the pool instead of being destroyed, and would hold the camera on an empty spot.
+    LocationLoader::OnLocationDestroy->Add(this, [this] {
+        for (ShowTargetData& showing : _targetsData) showing.TargetTransform = nullptr;
+    });
+}
 
 void CameraShowTarget::AddTargetForShowDelayed(SceneObject& target, float showTime, float delay, float distance,
                                                bool saveRotation, Action<> onComplete) {
@@ -24,7 +33,7 @@ void CameraShowTarget::AddTargetForShowWithRotation(SceneObject& target, float s
 
 Routine CameraShowTarget::ShowAll() {
     for (; !_targetsData.empty(); _targetsData.pop_front()) {
-        const ShowTargetData showing = _targetsData.front();
+        const ShowTargetData& showing = _targetsData.front();
         co_await Seconds(showing.TargetTransform ? showing.Delay : 0);
         _isShowing = true;
         const Ref camera = RaiseCamera(showing);

@@ -16,8 +16,8 @@ struct ShowTargetData {
     Action<> OnComplete;
 };
 
-/// Takes the camera to one thing after another for a while. A showing whose target is destroyed ends early, and
-/// still completes.
+/// Takes the camera to one thing after another for a while. A showing whose target is destroyed, or whose location
+/// is left, ends early and still completes.
 class CameraShowTarget : public Singleton<CameraShowTarget> {
 public:
     /// Its root has a `VirtualCamera`.
@@ -31,6 +31,7 @@ public:
     bool IsShowing() const { return _isShowing; }
 
 private:
+    void Created() override;
     Routine ShowAll();
     VirtualCamera& RaiseCamera(const ShowTargetData& showing);
 

@@ -3,8 +3,25 @@
 #include <algorithm>
 
 #include "creatures/actors/actor.h"
+#include "engine/scene/scene_object.h"
 
 namespace Gameplay {
+
+void ActorInf::WalkOut(Action<> onArrive) const {
+    Actor->SetMove();
+    Actor->MoveTo(Scares->Position(), BaseMovement::DefaultDistance, std::move(onArrive));
+}
+
+void ActorInf::WalkBack(Action<> onArrive) const {
+    Actor->SetMove();
+    Actor->MoveTo(Default->Position(), Default->Rotation(), BaseMovement::DefaultDistance, std::move(onArrive));
+}
+
+std::vector<ActorInf> ActorHolder::Cast() const {
+    std::vector<ActorInf> cast = ActorsInf;
+    std::erase_if(cast, [](const ActorInf& inf) { return !inf.Actor->IsBought(); });
+    return cast;
+}
 
 int ActorHolder::NumBoughtActors() const {
     return static_cast<int>(

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/action.h"
 #include "engine/core/ref.h"
 #include "engine/fwd.h"
 #include "foundation/namespaces.h"
@@ -17,6 +18,9 @@ struct ActorInf {
     /// Where it rests and which way it faces there, and where it screams.
     Ref<SceneObject> Default;
     Ref<SceneObject> Scares;
+
+    void WalkOut(Action<> onArrive) const;
+    void WalkBack(Action<> onArrive) const;
 };
 
 /// A room's actors. The first bought one leads, and the very first is the one that oversleeps.
@@ -24,6 +28,8 @@ struct ActorHolder {
     std::vector<ActorInf> ActorsInf;
 
     int NumBoughtActors() const;
+    /// The entries of the bought actors, the lead first.
+    std::vector<ActorInf> Cast() const;
     std::vector<Ref<Actor>> ActiveActors() const { return ActorsThatAre(true); }
     std::vector<Ref<Actor>> InactiveActors() const { return ActorsThatAre(false); }
     Ref<CageLock> GetActorCageLock(const Actor& actor) const;

@@ -59,14 +59,11 @@ void BaseRoomLogic::SetEnableRoom(bool value, Action<> callback) {
         return Finish(false, callback);
     }
     for (SceneObject* wall : ExternalWalls) {
-        Tweens::LocalMoveY(*wall, -1, 0.2f).SetDelay(ScaleDelay).SetEase(Ease::InBack).OnComplete({wall, [wall] {
-                                                                                                       wall->SetActive(
-                                                                                                           false);
-                                                                                                   }});
+        const auto putAway = [wall] { wall->SetActive(false); };
+        Tweens::LocalMoveY(*wall, -1, 0.2f).SetDelay(ScaleDelay).SetEase(Ease::InBack).OnComplete({wall, putAway});
     }
-    Tweens::Scale(*RoomBody, 1, 0.5f).SetDelay(ScaleDelay).OnComplete({this, [this, callback] {
-                                                                           Finish(true, callback);
-                                                                       }});
+    const auto grown = [this, callback] { Finish(true, callback); };
+    Tweens::Scale(*RoomBody, 1, 0.5f).SetDelay(ScaleDelay).OnComplete({this, grown});
 }
 
 void BaseRoomLogic::Finish(bool isOpen, const Action<>& callback) {

@@ -62,11 +62,8 @@ void MirrorRoomStateActorPart::Enter() {
     Tweens::Scale(Mirror(), 0, MirrorScaleSeconds);
     ActorWall->Open();
     bool isLead = true;
-    for (const ActorInf& inf : Target->Actors().ActorsInf) {
-        if (!inf.Actor->IsBought()) continue;
-        inf.Actor->SetMove();
-        inf.Actor->MoveTo(inf.Scares->Position(), BaseMovement::DefaultDistance,
-                          {this, [this, inf, isLead] { Scream(inf, isLead); }});
+    for (const ActorInf& inf : Target->Actors().Cast()) {
+        inf.WalkOut({this, [this, inf, isLead] { Scream(inf, isLead); }});
         isLead = false;
     }
 }
@@ -88,8 +85,7 @@ void MirrorRoomStateActorPart::WalkBack(const ActorInf& inf, bool isLead) {
         OnActorBackToDefaultPosition();
         if (isLead) ActorWall->Close();
     };
-    inf.Actor->SetMove();
-    inf.Actor->MoveTo(inf.Default->Position(), inf.Default->Rotation(), BaseMovement::DefaultDistance, {this, arrive});
+    inf.WalkBack({this, arrive});
 }
 
 void MirrorRoomStateActorPart::ScareVisitor() {

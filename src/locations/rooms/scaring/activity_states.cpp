@@ -83,16 +83,12 @@ void RoomStateFixing::Enter() {
 }
 
 void RoomStateFixing::Crash() {
-    // A culprit that was at the exhibit already never breaks into a run, and so has no tumble to get up from.
-    constexpr float LongestTumble = 3;
     _brokeExhibit->Break();
     _culprit->SetAnimationPreset(VisitorPreset::Default);
     _culprit->OnStandUpEvent.Add(this, &RoomStateFixing::OnCulpritStandUp);
-    _standUpAtTheLatest = Target->After(Seconds(LongestTumble), {this, &RoomStateFixing::OnCulpritStandUp});
 }
 
 void RoomStateFixing::OnCulpritStandUp() {
-    _standUpAtTheLatest.Stop();
     _culprit->OnStandUpEvent.RemoveAllOf(*this);
     PayForVisit();
     _culprit->SetSpeedModifier(_culprit->RunSpeedModifier);

@@ -50,7 +50,6 @@ private:
     void OnFixed();
 
     Ref<ExhibitLogic> _brokeExhibit;
-    RoutineHandle _standUpAtTheLatest;
 };
 
 /// A visitor faints, and holds the room in this state until the hero has revived it.

@@ -120,12 +120,9 @@ void RoomStateFrighteningVisitors::ReleaseAllVisitors() {
 void RoomStateActorPart::Enter() {
     State::Enter();
     bool isLead = true;
-    for (const ActorInf& inf : Target->Actors().ActorsInf) {
-        if (!inf.Actor->IsBought()) continue;
-        inf.Actor->SetMove();
+    for (const ActorInf& inf : Target->Actors().Cast()) {
         if (Target->Logic().IsScaleUpActorOnScream) inf.Actor->SetScaleUp();
-        inf.Actor->MoveTo(inf.Scares->Position(), BaseMovement::DefaultDistance,
-                          {this, [this, inf, isLead] { Scream(inf, isLead); }});
+        inf.WalkOut({this, [this, inf, isLead] { Scream(inf, isLead); }});
         isLead = false;
     }
 }
@@ -143,8 +140,7 @@ void RoomStateActorPart::WalkBack(const ActorInf& inf) {
         OnActorBackToDefaultPosition();
     };
     if (Target->Logic().IsScaleUpActorOnScream) inf.Actor->SetDefaultScale();
-    inf.Actor->SetMove();
-    inf.Actor->MoveTo(inf.Default->Position(), inf.Default->Rotation(), BaseMovement::DefaultDistance, {this, rest});
+    inf.WalkBack({this, rest});
 }
 
 void RoomStateActorPart::ScareAllVisitors(bool isSuperScare) {
@@ -159,9 +155,10 @@ void RoomStateActorPart::OrdinaryScare(int banknotes) {
     Target->DismissAll(banknotes, DelayDropMoney, Farewell::Thrilled);
     if (mishap) return WhenActorIsBack({this, [this, mishap] { StateMachine->ChangeState(*mishap); }});
 
-    WhenActorIsBack({this, [this] {
-                         if (Target->IsPicking()) Target->Actors().PutBoughtActorsToSleep();
-                     }});
+    const auto rest = [this] {
+        if (Target->IsPicking()) Target->Actors().PutBoughtActorsToSleep();
+    };
+    WhenActorIsBack({this, rest});
     StateMachine->ChangeState(Target->StatePickingVisitors);
 }
 
