@@ -114,6 +114,22 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartGoesOn) {
     }
 }
 
+TEST_F(SaveFileTest, ARecoveryThatIsCutShortIsFinishedByTheNextStart) {
+    SaveMoney(40);
+    SaveMoney(90);
+    std::ofstream(Path) << std::string(500, '?');
+    {
+        const FullDisk full;
+        EXPECT_THROW(SavedMoney(), StartupError);
+    }
+    EXPECT_EQ(ContentsOf(Path), std::string(500, '?'));
+    EXPECT_EQ(SavedMoney(), 40);
+
+    // As a kill leaves it between moving the damaged file aside and putting the replacement in.
+    std::filesystem::rename(Path, Path + ".restoring");
+    EXPECT_EQ(SavedMoney(), 40);
+}
+
 TEST_F(SaveFileTest, WithNoUsableCopyADamagedSaveStartsAfresh) {
     SaveMoney(40);
     for (const char* suffix : {"", ".last-good"}) std::ofstream(Path + suffix) << std::string(500, '?');

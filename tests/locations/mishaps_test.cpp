@@ -8,6 +8,7 @@
 #include "locations/rooms/puddle.h"
 #include "locations/rooms/room_props.h"
 #include "locations/rooms/scaring/scaring_room_ai.h"
+#include "support/reported_events.h"
 
 namespace Testing {
 namespace {
@@ -156,6 +157,7 @@ TEST_F(Mishap, TheRatingFallsWithTheTimeThatTheHeroTakes) {
         if (rating > 1) seconds += ActivityTiming::I().ActivityTimingMap.at(rating);
     }
     EXPECT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(ReportedEvents("activity_"), std::vector<std::string>{"activity_expired"});
 }
 
 TEST_F(Mishap, LeavingInTheMiddleOfAChoreSetsTheHeroFree) {

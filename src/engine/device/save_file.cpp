@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CopySuffix = ".last-good";
+constexpr const char* RestoringSuffix = ".restoring";
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -72,18 +73,8 @@ SaveFile::FolderLock::~FolderLock() {
 }
 
 SaveFile::SaveFile(const std::string& folder) : _lock(folder), _path(fs::path(folder) / "save.db") {
-    if (!Open()) {
-        MoveAside();
-        std::error_code noCopy;
-        fs::copy_file(_path + CopySuffix, _path, noCopy);
-        bool isRestored = !noCopy;
-        if (!Open()) {
-            MoveAside();
-            isRestored = false;
-            if (!Open()) throw StartupError("cannot create " + _path + "; choose another --data-dir");
-        }
-        Log::Warning(isRestored ? "Going on from the save of the last good start." : "Starting afresh.");
-    }
+    FinishRestoring();
+    if (!Open()) Recover();
     ReadAll();
     KeepCopy();
 }
@@ -134,15 +125,39 @@ void SaveFile::ReadAll() {
     }
 }
 
+void SaveFile::Recover() {
+    // The replacement is whole before the damaged file goes. Otherwise a kill or a full disk in between would look
+    // like a first start, and that would overwrite the copy.
+    const std::string copy = _path + CopySuffix;
+    const bool hasCopy = fs::exists(copy);
+    std::error_code failure;
+    if (hasCopy && !fs::copy_file(copy, _path + RestoringSuffix, fs::copy_options::overwrite_existing, failure)) {
+        throw StartupError(fmt::format("{} is damaged and its copy cannot be restored ({}); make room and start again",
+                                       _path, failure.message()));
+    }
+    MoveAside();
+    FinishRestoring();
+    if (Open()) return Log::Warning(hasCopy ? "Going on from the save of the last good start." : "Starting afresh.");
+    MoveAside();
+    if (!Open()) throw StartupError("cannot create " + _path + "; choose another --data-dir");
+    Log::Warning("Starting afresh.");
+}
+
+void SaveFile::FinishRestoring() const {
+    std::error_code nothingToRestore;
+    if (!fs::exists(_path, nothingToRestore)) fs::rename(_path + RestoringSuffix, _path, nothingToRestore);
+}
+
 void SaveFile::MoveAside() {
     Close();
     int number = 1;
     while (fs::exists(fmt::format("{}.damaged-{}", _path, number))) ++number;
     const std::string aside = fmt::format("{}.damaged-{}", _path, number);
     std::error_code failure;
+    // The log goes first: left behind, it would be played into the replacement.
+    for (const char* companion : {"-wal", "-shm"}) fs::rename(_path + companion, aside + companion, failure);
     fs::rename(_path, aside, failure);
     if (failure) throw StartupError(_path + " is damaged and cannot be moved; move it, or choose another --data-dir");
-    for (const char* companion : {"-wal", "-shm"}) fs::rename(_path + companion, aside + companion, failure);
     Log::Warning(fmt::format("{} is damaged and was moved to {}.", _path, aside));
 }
 

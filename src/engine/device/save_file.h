@@ -35,6 +35,9 @@ private:
     bool Open();
     void Close();
     void ReadAll();
+    void Recover();
+    /// Puts a prepared replacement in the place of a save that has been moved aside.
+    void FinishRestoring() const;
     void MoveAside();
     void KeepCopy();
 

@@ -42,6 +42,10 @@ Routine RoomActivityTimer::CountDown() {
     OnActivityKindChangedEvent->Raise(ActivityTimingKind::Bad);
 }
 
+}  // namespace Gameplay
+
+namespace Analytics {
+
 void RoomActivityEvents::Created() {
     ActivityController->OnActivityStartedEvent.Add(this, MyAnalyticsManager::ActivityStarted);
     ActivityController->OnActivityFinishedEvent.Add(this, MyAnalyticsManager::ActivityFinished);
@@ -50,4 +54,4 @@ void RoomActivityEvents::Created() {
     });
 }
 
-}  // namespace Gameplay
+}  // namespace Analytics

@@ -42,6 +42,10 @@ private:
     int _currentActivityRating = BestRating;
 };
 
+}  // namespace Gameplay
+
+namespace Analytics {
+
 /// Reports mishaps to the usage statistics.
 class RoomActivityEvents : public Component {
 public:
@@ -51,4 +55,4 @@ private:
     void Created() override;
 };
 
-}  // namespace Gameplay
+}  // namespace Analytics
