@@ -73,8 +73,8 @@ private:
     MeshBuilder NightPen() const {
         return _pen.Lit([this](const Vec3& point) {
             const float patches = 1 + 0.1f * std::sin(point.x * 0.9f + std::sin(point.z)) * std::sin(point.z * 0.7f);
-            const Color night(NightSky.R / _design.Ground.R, NightSky.G / _design.Ground.G,
-                              NightSky.B / _design.Ground.B);
+            const Color night{NightSky.R / _design.Ground.R, NightSky.G / _design.Ground.G,
+                              NightSky.B / _design.Ground.B};
             const float distance = DistanceTo(_floors, {point.x, point.z});
             return Lerp(Color::White().Shaded(patches), night, (distance - 4) / (GroundsReach - 5));
         });
