@@ -32,6 +32,7 @@ void BuildGameScene(SceneObject& scene) {
     scene.AddChild("Pool").Add<Pool>();
     AddServices(scene);
     Hero& hero = AddHero(scene);
+    hero.Object().SetLocalRotation(Euler(0, 180, 0));  // Facing the player.
     AddCameras(scene, hero.Object());
     UIManager& registry = AddLocator(scene, hero);
     AddTargetArrows(scene);
