@@ -161,7 +161,7 @@ Outfit ActorOutfit(const Costume& costume, int rank) {
         if (plain) plain(torso);
         AddArmour(torso, aura);
         if (rank < 3) return;
-        torso.Both().At({0.2, 0.6, -0.42}, {-25, 10, 18}).Slab({}, WingOutline(1.35f), 0.05f, Glowing(aura, 0.5f));
+        torso.Both().At({0.2, 0.45, -0.42}, {-25, 10, 10}).Slab({}, WingOutline(0.95f), 0.05f, Glowing(aura, 0.5f));
     };
     return outfit;
 }
