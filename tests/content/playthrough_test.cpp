@@ -92,11 +92,11 @@ protected:
         BuildTheManor();
         Rest(seconds / 3);
         const auto settled = countAllButMoney();
-        const std::size_t notes = Game->Around().Pickups.size();
+        const std::size_t notes = Scenes::FindAll<MoneyProps>().size();
         Rest(seconds * 2 / 3);
         // The pool may still gain a visitor or two.
         EXPECT_LE(countAllButMoney(), settled * 21 / 20);
-        EXPECT_GT(Game->Around().Pickups.size(), notes + 200);
+        EXPECT_GT(Scenes::FindAll<MoneyProps>().size(), notes + 200);
 
         const int before = Wallet();
         EXPECT_TRUE(PlayUntil([&] { return Wallet() > before + 2000; }, 120));

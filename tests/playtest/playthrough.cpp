@@ -56,12 +56,15 @@ void Playthrough::PlayFrame() {
 }
 
 void Playthrough::Touch() {
+    _sitting->Around.Sight = INFINITY;
     if (_realSeconds >= _setup.MonkeySeconds) return _sitting->Person.Act();
     _monkey.Act();
     _lastPurchaseTime = _gameSeconds;
 }
 
 void Playthrough::Rest() {
+    // Hours of banknotes take long to list, and only those at the hero's feet can be picked up.
+    _sitting->Around.Sight = 5;
     _sitting->Person.Rest();
     _lastPurchaseTime = _gameSeconds;
 }

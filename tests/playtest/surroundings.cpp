@@ -18,6 +18,7 @@
 #include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/money_stuck.h"
 #include "locations/rooms/room_component_holders.h"
+#include "playtest/walker.h"
 #include "services/ads/full_screen_ad.h"
 #include "ui/buttons/settings_buttons.h"
 
@@ -82,6 +83,7 @@ void Surroundings::ListComersAndGoers() {
     };
     listChildrenOf(Pool::Instance().Object());
     for (const BaseRoomComponentHolder* room : Location->Rooms()) {
+        if (DistanceFromHero(room->MoneyStuck->PointsContainer->Position()) > Sight) continue;
         for (const SceneObject* point : room->MoneyStuck->Points()) listChildrenOf(*point);
     }
 }

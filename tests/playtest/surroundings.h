@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     bool IsFresh() const { return _isFresh; }
     /// Where the hero is needed for a mishap, or none.
     HeroTrigger* WaitingChore() const;
+
+    /// Piles farther from the hero than this are not listed.
+    float Sight = INFINITY;
 
     Ref<LocationLogic> Location;
     std::string LocationId;
