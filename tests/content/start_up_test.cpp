@@ -10,15 +10,19 @@ using StartUpTest = Testing::GameTest;
 
 TEST_F(StartUpTest, ALocationThatCouldNotBeBuiltIsRejectedBeforePlay) {
     EXPECT_NO_THROW(ValidateAssets());
-    const std::string shipped = *Assets::ReadText("DefsFacade.json");
-    const std::tuple<std::string, const char*, const char*> cases[] = {
-        {R"("MoneyCase")", R"("Purse")", "LocationDefs[1].StartMoneyPrefab"},
-        {R"("Prefab": "Location3")", R"("Prefab": "Location1")", "LocationDefs[2].Prefab"},
-        {R"("Prefab": "Location1")", R"("Locked": true)", "LocationDefs[0].Locked"},
+    constexpr const char* Defs = "DefsFacade.json";
+    constexpr const char* Manor = "floor_plans/Location1.json";
+    const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
+        {Defs, R"("MoneyCase")", R"("Purse")", "LocationDefs[1].StartMoneyPrefab"},
+        {Defs, R"("Prefab": "Location3")", R"("Prefab": "Location1")", "LocationDefs[2].Prefab"},
+        {Defs, R"("Prefab": "Location1")", R"("Locked": true)", "LocationDefs[0].Locked"},
+        {Manor, R"(["vampire", "clown"])", "[]", "Rooms[0].Costumes[0]"},
+        {Manor, R"("oven")", R"("stove")", "Rooms[2].RunAwayFrom"},
     };
-    for (const auto& [sound, faulty, place] : cases) {
+    for (const auto& [file, sound, faulty, place] : cases) {
         RestartRun();
-        Assets::Override("DefsFacade.json", std::string(shipped).replace(shipped.find(sound), sound.size(), faulty));
+        std::string text = *Assets::ReadText(file);
+        Assets::Override(file, text.replace(text.find(sound), sound.size(), faulty));
         EXPECT_THAT(ValidateAssets, testing::ThrowsMessage<AssetError>(testing::HasSubstr(place)));
     }
 }

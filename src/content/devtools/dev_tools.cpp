@@ -40,9 +40,7 @@ Box Cell(int row, int column = 0, int count = 1) {
 
 template <class Kind = MyButton>
 Kind& AddKey(SceneObject& body, const std::string& caption, const Box& box, Color colour = KeyColour) {
-    Kind& button = AddButton<Kind>(body, caption, Sprites::Key(colour), box);
-    button.Text = AddCaption(button.Object(), caption);
-    return button;
+    return AddTextButton<Kind>(body, caption, caption, colour, box);
 }
 
 Dropdown& AddDropdown(SceneObject& body, const Box& box) {

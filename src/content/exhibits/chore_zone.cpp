@@ -1,5 +1,6 @@
 #include "content/exhibits/chore_zone.h"
 
+#include "content/modelling/colliders.h"
 #include "foundation/game_layers.h"
 #include "locations/rooms/hero_trigger.h"
 
@@ -7,10 +8,7 @@ namespace Content {
 
 SceneObject& AddRoundZone(SceneObject& parent, std::string name, const Vec3& position, float radius) {
     SceneObject& zone = parent.AddChild(std::move(name), position);
-    zone.Layer = GameLayers::Zone;
-    Collider& collider = zone.Add<Collider>();
-    collider.Radius = radius;
-    collider.IsTrigger = true;
+    AddTrigger(zone, GameLayers::Zone).Radius = radius;
     return zone;
 }
 

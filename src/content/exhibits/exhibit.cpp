@@ -4,6 +4,7 @@
 #include "content/exhibits/toy.h"
 #include "content/exhibits/toy_box.h"
 #include "content/hud/pointers.h"
+#include "content/view.h"
 #include "engine/physics/collider.h"
 #include "foundation/game_layers.h"
 #include "locations/rooms/exhibits/exhibit_logic.h"
@@ -21,8 +22,6 @@ const Vec2 Footprint{1.8, 1.4};
 const Vec3 ViewingPoint{0, 0, -2.1};
 const Vec3 RepairPoint{0, 0, -1.6};
 const Vec3 Middle{0, 1.2, 0};
-/// Toys are modelled facing +z.
-const Quat TowardsCamera = Euler(0, 180, 0);
 
 /// Shows the parts of `whole` again below `wreck`, sooty, and each knocked askew the other way from the last.
 void CopyAskew(const SceneObject& whole, SceneObject& wreck) {

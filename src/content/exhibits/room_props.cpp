@@ -4,6 +4,7 @@
 #include "content/exhibits/chore_zone.h"
 #include "content/hud/pointers.h"
 #include "content/modelling/parts.h"
+#include "content/view.h"
 #include "locations/rooms/hero_trigger.h"
 #include "locations/rooms/puddle.h"
 #include "locations/rooms/room_props.h"
@@ -78,7 +79,7 @@ Puddle& AddPuddle(SceneObject& room) {
 
 MirrorActorWall& AddActorWall(SceneObject& room, const Vec3& position) {
     SceneObject& root = AddPart(room, "Actor wall", position + Vec3(0, 0, -1.15), SculptGate);
-    auto& wall = root.SetLocalRotation(Euler(0, 180, 0)).Add<MirrorActorWall>();
+    auto& wall = root.SetLocalRotation(TowardsCamera).Add<MirrorActorWall>();
     wall.LeftDoor = AddMirrorDoor(wall, -1);
     wall.RightDoor = AddMirrorDoor(wall, 1);
     wall.TargetBlendShapeValue = MeshRenderer::FullBlendWeight;

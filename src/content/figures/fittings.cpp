@@ -2,6 +2,7 @@
 
 #include "content/exhibits/chore_zone.h"
 #include "content/hud/pointers.h"
+#include "content/view.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/game_layers.h"
 #include "locations/rooms/hero_trigger.h"
@@ -14,7 +15,7 @@ constexpr float SeatedVisitorHeight = 1.15f;
 
 /// Seats a stack's passengers so that the player sees their faces, whichever way they are carried.
 class FacingSouth : public Component {
-    void AfterFrame() override { Object().SetRotation(Euler(0, 180, 0)); }
+    void AfterFrame() override { Object().SetRotation(TowardsCamera); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/figures/graphs.h"
 #include "content/figures/outfits.h"
 #include "content/figures/props.h"
+#include "content/view.h"
 #include "creatures/actors/actor.h"
 #include "creatures/actors/actor_sleeper.h"
 #include "creatures/actors/cage_lock.h"
@@ -41,7 +42,7 @@ private:
 };
 
 SceneObject& AddFacingCamera(SceneObject& parent, std::string name, const Vec3& position) {
-    return parent.AddChild(std::move(name), position).SetLocalRotation(Euler(0, 180, 0));
+    return parent.AddChild(std::move(name), position).SetLocalRotation(TowardsCamera);
 }
 
 CageLock& AddCage(SceneObject& place, Color fog) {

@@ -79,9 +79,8 @@ Sprite TelevisionSet() {
 
 Sprite Aerial() {
     static const Sprite aerial = [] {
-        const Shape rod = Line({0, -16}, {22, 8}, 4);
-        const Shape rods = [rod](Vec2 point) { return rod({std::abs(point.x), point.y}); };
-        const Shape knobs = [](Vec2 point) { return Distance(Vec2(std::abs(point.x), point.y), Vec2(22, 8)) - 4; };
+        const Shape rods = Mirrored(Line({0, -16}, {22, 8}, 4));
+        const Shape knobs = Mirrored(Circle({22, 8}, 4));
         return PaintSprite(
             {"aerial", {64, 32}, {{Grown(rods, 2.5f), Ink}, {Grown(knobs, 3), Ink}, {rods, Steel}, {knobs, Red}}});
     }();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "content/view.h"
 #include "ui/visuals/scene_visuals.h"
 
 namespace Content {
 namespace {
 
 constexpr float SceneUnitsPerCanvasUnit = 1.f / 52;
-constexpr float CameraPitch = 50;
 /// Clear of carpets and tiles.
 constexpr float FloorCanvasHeight = 0.06f;
 

@@ -5,7 +5,7 @@
 namespace Content {
 namespace {
 
-constexpr float BannerHeight = 68;
+constexpr float TitleHeight = 68;
 constexpr float ListTop = 50;
 constexpr float ListMargin = 22;
 constexpr float RowSpacing = 8;
@@ -34,7 +34,7 @@ Box BodyBox(const FrameStyle& style) {
 /// Returns the close button, if the style has one.
 MyButton* DressAsFrame(SceneObject& body, const FrameStyle& style) {
     AddSolid(body, Sprites::Panel(), {{0, -style.Size.y / 2}, style.Size, Anchors::Top});
-    const Box banner{{0, 2}, {std::min(style.Size.x - 130, 330.f), BannerHeight}, Anchors::Top};
+    const Box banner{{0, 2}, {std::min(style.Size.x - 130, 330.f), TitleHeight}, Anchors::Top};
     AddCaption(AddSolid(body, Sprites::Key(style.Accent), banner).Object(), style.Title);
     if (!style.HasCloseButton) return nullptr;
     MyButton& close = AddButton(body, "Close", Sprites::Disc(Palette::Red), {{-20, -12}, {58, 58}, Anchors::TopRight});
@@ -52,12 +52,6 @@ private:
 };
 
 }  // namespace
-
-MyButton& AddTextButton(SceneObject& parent, std::string name, std::string caption, Color colour, const Box& box) {
-    MyButton& button = AddButton(parent, std::move(name), Sprites::Key(colour), box);
-    button.Text = AddCaption(button.Object(), std::move(caption));
-    return button;
-}
 
 Image& AddBadge(SceneObject& parent) {
     return AddImage(parent, Sprites::Alert(), {{-6, -6}, {32, 32}, Anchors::TopRight});

@@ -14,7 +14,12 @@ Kind& AddButton(SceneObject& parent, std::string name, Sprite picture, const Box
     return object.Add<Kind>();
 }
 
-MyButton& AddTextButton(SceneObject& parent, std::string name, std::string caption, Color colour, const Box& box);
+template <class Kind = MyButton>
+Kind& AddTextButton(SceneObject& parent, std::string name, std::string caption, Color colour, const Box& box) {
+    Kind& button = AddButton<Kind>(parent, std::move(name), Sprites::Key(colour), box);
+    button.Text = AddCaption(button.Object(), std::move(caption));
+    return button;
+}
 
 /// A square key with an emoji on it.
 template <class Kind = MyButton>

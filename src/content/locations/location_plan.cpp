@@ -21,11 +21,13 @@ std::string ReadCostume(const Json& json) {
     return json.Text();
 }
 
-RoomSetup ReadRoom(const Json& json, const RoomDef& def) {
-    RoomSetup room{Choice<RoomKind>(json["Kind"], {"scaring", "super", "mirror", "shooting"}),
-                   json["Costumes"].List([](const Json& choices) { return choices.List(ReadCostume); }),
-                   Choice<CameraLocation>(json["Camera"], {"default", "left", "right"}), json["RunAwayFrom"].Or(""),
-                   json["GivesGyroscooter"].Or(false)};
+std::vector<std::string> ReadCostumeChoices(const Json& json) {
+    if (json.Items().empty()) json.Fail("needs at least one costume");
+    return json.List(ReadCostume);
+}
+
+/// Rejects a room whose definition does not fit its kind, or names what there is no model for.
+void CheckRoom(const Json& json, const RoomSetup& room, const RoomDef& def) {
     const bool isSuper = room.Kind == RoomKind::Super;
     const std::size_t mostActors = isSuper ? 2 : room.Kind == RoomKind::Shooting ? 0 : 1;
     if (room.Costumes.size() != def.ActorDefs.size())
@@ -40,6 +42,16 @@ RoomSetup ReadRoom(const Json& json, const RoomDef& def) {
         if (std::ranges::count(AllToys(), exhibit.ID, &ToyRecipe::Id) == 0)
             json.Fail("there is no model for the exhibit " + exhibit.ID);
     }
+    if (!room.RunAwayFrom.empty() && std::ranges::count(def.ExhibitDefs, room.RunAwayFrom, &ExhibitDef::ID) == 0)
+        json["RunAwayFrom"].Fail("names no exhibit of " + def.ID);
+}
+
+RoomSetup ReadRoom(const Json& json, const RoomDef& def) {
+    RoomSetup room{Choice<RoomKind>(json["Kind"], {"scaring", "super", "mirror", "shooting"}),
+                   json["Costumes"].List(ReadCostumeChoices),
+                   Choice<CameraLocation>(json["Camera"], {"default", "left", "right"}), json["RunAwayFrom"].Or(""),
+                   json["GivesGyroscooter"].Or(false)};
+    CheckRoom(json, room, def);
     return room;
 }
 
@@ -61,6 +73,9 @@ LocationPlan LocationPlan::Load(const LocationDef& def) {
     if (plan.Floor.ImprovementSpots.size() != 2) json["ImprovementSpots"].Fail("must hold two places");
     if (plan.Floor.RewardSpots.size() != 3) json["RewardSpots"].Fail("must hold three places");
     for (std::size_t i = 0; i < rooms.size(); ++i) plan.Rooms.push_back(ReadRoom(rooms[i], def.RoomDefs[i]));
+    const auto isForSale = [](const ExhibitDef& exhibit) { return !exhibit.BuyOnStart(); };
+    if (plan.HasTutorial && std::ranges::count_if(def.RoomDefs.front().ExhibitDefs, isForSale) < 2)
+        json["HasTutorial"].Fail("needs two exhibits for sale in the first room");
     return plan;
 }
 

@@ -9,6 +9,7 @@
 #include "content/locations/room_fittings.h"
 #include "content/scenery/scenery.h"
 #include "content/spots/spots.h"
+#include "content/view.h"
 #include "creatures/actors/actor.h"
 #include "creatures/actors/cage_lock.h"
 #include "economy/money_takers/money_taker_logic.h"
@@ -142,6 +143,18 @@ private:
     void Furnish(BaseRoomComponentHolder& room, BaseRoomLogic& logic, BaseRoomAI& ai) {
         room.BaseRoomLogic = logic;
         room.BaseRoomAI = ai;
+        AddSharedComponents(room);
+        logic.BaseRoomComponentHolder = room;
+        logic.CameraLocation = _setup.Camera;
+        logic.RoomObjectsForDisable = {_whileOpen};
+        ai.VisitorWaitPointsContainer = AddWaitPoints();
+        AddShell(logic, _body, _scenery);
+        AddDressings(*room.RoomUpgrades, _body, _scenery);
+        AddExhibits(room);
+        for (std::size_t actor = 0; actor < _def.ActorDefs.size(); ++actor) AddActorCorner(room, actor);
+    }
+
+    void AddSharedComponents(BaseRoomComponentHolder& room) {
         room.RoomModel = _root.Add<RoomModel>();
         room.RoomModel->LocationModel = _location.LocationModel();
         room.RoomModel->RoomId = _def.ID;
@@ -156,19 +169,14 @@ private:
         room.RoomEvents->ComponentHolder = room;
         _root.Add<EventLocationCompleteChecker>().ComponentHolder = room;
         if (_setup.GivesGyroscooter) _root.Add<FreeGyroscooter>().Room = room.RoomModel;
+    }
 
-        logic.BaseRoomComponentHolder = room;
-        logic.CameraLocation = _setup.Camera;
-        logic.RoomObjectsForDisable = {_whileOpen};
-        ai.VisitorWaitPointsContainer = _root.AddChild("Wait points");
+    SceneObject& AddWaitPoints() {
+        SceneObject& container = _root.AddChild("Wait points");
         for (const Vec3& point : RoomLayout::WaitPoints) {
-            ai.VisitorWaitPointsContainer->AddChild("Wait point", point).SetLocalRotation(Euler(0, 180, 0));
+            container.AddChild("Wait point", point).SetLocalRotation(TowardsCamera);
         }
-
-        AddShell(logic, _body, _scenery);
-        AddDressings(*room.RoomUpgrades, _body, _scenery);
-        AddExhibits(room);
-        for (std::size_t actor = 0; actor < _def.ActorDefs.size(); ++actor) AddActorCorner(room, actor);
+        return container;
     }
 
     void AddExhibits(BaseRoomComponentHolder& room) {

@@ -2,6 +2,7 @@
 
 #include "content/kit/elements.h"
 #include "content/kit/sprites.h"
+#include "content/modelling/colliders.h"
 #include "content/modelling/parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -28,9 +29,7 @@ PhysicalDoor& AddDoorLeaf(SceneObject& room, const SharedModel& model, float sid
 void AddRoomTrigger(SceneObject& room) {
     // It starts well behind the doors, so that no one hands a visitor over from the hall.
     constexpr float Threshold = 1;
-    room.Layer = GameLayers::Room;
-    Collider& trigger = room.Add<Collider>();
-    trigger.IsTrigger = true;
+    Collider& trigger = AddTrigger(room, GameLayers::Room);
     trigger.Box = Vec2(RoomLayout::Width - 2 * Threshold, RoomLayout::Depth - 2 * Threshold);
     trigger.Center = {0, RoomLayout::Depth / 2};
 }

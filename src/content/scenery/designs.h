@@ -2,6 +2,7 @@
 
 #include "content/locations/floor_plan.h"
 #include "content/scenery/surfaces.h"
+#include "content/view.h"
 
 namespace Content::Scenery {
 
@@ -12,7 +13,7 @@ inline constexpr float BackWallHeight = 3.7f;
 inline constexpr float CopingHeight = 0.14f;
 
 /// Scenery is only ever seen from about here.
-inline const Vec3 ViewDirection = Euler(50, 0, 0) * Axes::Forward;
+inline const Vec3 ViewDirection = Euler(CameraPitch, 0, 0) * Axes::Forward;
 
 /// A room's floor, counted from its middle.
 inline const Area RoomFloor = Area::Around({}, {RoomLayout::Width, RoomLayout::Depth});

@@ -1,6 +1,7 @@
 #include "content/scenes/cameras.h"
 
 #include "content/scenery/scenery.h"
+#include "content/view.h"
 #include "engine/animation/animator.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/virtual_camera.h"
@@ -10,12 +11,11 @@
 namespace Content {
 namespace {
 
-constexpr float Pitch = 50;
 constexpr float FollowDistance = 33;
 constexpr float SideYaw = 10;
 
 VirtualCamera& AddView(SceneObject& object, float distance) {
-    auto& view = object.SetLocalRotation(Euler(Pitch, 0, 0)).Add<VirtualCamera>();
+    auto& view = object.SetLocalRotation(Euler(CameraPitch, 0, 0)).Add<VirtualCamera>();
     view.Distance = distance;
     view.Offset = Axes::Up;
     view.Damping = 0.12f;

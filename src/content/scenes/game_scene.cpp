@@ -8,6 +8,7 @@
 #include "content/scenes/cameras.h"
 #include "content/screens/progression_screens.h"
 #include "content/services/services.h"
+#include "content/view.h"
 #include "creatures/hero/hero.h"
 #include "foundation/data/definitions.h"
 #include "foundation/locator.h"
@@ -32,7 +33,7 @@ void BuildGameScene(SceneObject& scene) {
     scene.AddChild("Pool").Add<Pool>();
     AddServices(scene);
     Hero& hero = AddHero(scene);
-    hero.Object().SetLocalRotation(Euler(0, 180, 0));  // Facing the player.
+    hero.Object().SetLocalRotation(TowardsCamera);
     AddCameras(scene, hero.Object());
     UIManager& registry = AddLocator(scene, hero);
     AddTargetArrows(scene);

@@ -1,9 +1,8 @@
 #include "content/services/prompts.h"
 
-#include <cmath>
-
 #include "content/hud/hud_layout.h"
 #include "content/kit/windows.h"
+#include "content/modelling/parts.h"
 #include "content/services/poster_art.h"
 #include "engine/canvas/sprite_art.h"
 #include "services/prompts/policies.h"
@@ -17,11 +16,8 @@ constexpr float StarSize = 72;
 
 /// White, to be tinted.
 Sprite PaintStar() {
-    std::vector<Vec2> corners;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = Radians(36.f * static_cast<float>(i));
-        corners.push_back(Vec2(std::sin(angle), std::cos(angle)) * (i % 2 == 0 ? 27.f : 13.f) - Vec2(0, 2));
-    }
+    std::vector<Vec2> corners = StarOutline(27, 5, 13.f / 27);
+    for (Vec2& corner : corners) corner.y -= 2;
     const Shape star = Shapes::Polygon(std::move(corners));
     return PaintSprite({"rating star",
                         Vec2(StarSize),

@@ -1,7 +1,9 @@
 #include "content/spots/pickups.h"
 
 #include "content/effects/effects.h"
+#include "content/modelling/colliders.h"
 #include "content/spots/spot_models.h"
+#include "content/view.h"
 #include "economy/money/money_props.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/game_layers.h"
@@ -10,11 +12,10 @@
 namespace Content {
 namespace {
 
-MoneyProps& MakePickup(SceneObject& root, float reach) {
-    root.Layer = GameLayers::Zone;
-    auto& trigger = root.Add<Collider>();
-    trigger.IsTrigger = true;
-    trigger.Radius = reach;
+constexpr float PickupReach = 1.1f;
+
+MoneyProps& MakePickup(SceneObject& root) {
+    AddTrigger(root, GameLayers::Zone).Radius = PickupReach;
     auto& money = root.Add<MoneyProps>();
     money.Item = root.Add<PoolItem>();
     money.FlyingTrigger = root.Add<EnterTrigger>();
@@ -23,12 +24,12 @@ MoneyProps& MakePickup(SceneObject& root, float reach) {
 }
 
 void BuildBanknote(SceneObject& root) {
-    MakePickup(root, 1.1f);
+    MakePickup(root);
     root.Add<MeshRenderer>(Model::Named("banknote", SpotModels::Banknote));
 }
 
 void BuildBundle(SceneObject& root) {
-    MakePickup(root, 1.1f).NumParticlesForSpawn = 3;
+    MakePickup(root).NumParticlesForSpawn = 3;
     root.Add<MeshRenderer>(Model::Named("money bundle", SpotModels::MoneyBundle));
 }
 
@@ -39,9 +40,9 @@ void BuildCaseBurst(SceneObject& root) {
 }
 
 void BuildCase(SceneObject& root) {
-    MakePickup(root, 1.1f).NumParticlesForSpawn = 10;
+    MakePickup(root).NumParticlesForSpawn = 10;
     root.Add<CasePropEx>().ParticlePrefab = Template::Find("MoneyCaseBurst");
-    AddPart(root, "Case", {}, Model::Named("money case", SpotModels::MoneyCase)).SetLocalRotation(Euler(0, 180, 0));
+    AddPart(root, "Case", {}, Model::Named("money case", SpotModels::MoneyCase)).SetLocalRotation(TowardsCamera);
     AddRunningEffect(root, Effects::Embers(Palette::Gold, 0.8f), {0, 0.5, 0});
 }
 

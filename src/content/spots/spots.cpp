@@ -3,7 +3,9 @@
 #include "content/effects/effects.h"
 #include "content/figures/props.h"
 #include "content/kit/elements.h"
+#include "content/modelling/colliders.h"
 #include "content/spots/spot_models.h"
+#include "content/view.h"
 #include "foundation/colliders/counter_time_stay_in_collider.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/game_layers.h"
@@ -25,10 +27,7 @@ const Vec3 Unsquashed{1, 1.25, 1};
 
 SceneObject& AddZone(SceneObject& parent, std::string name, const Vec3& position) {
     SceneObject& zone = parent.AddChild(std::move(name), position);
-    zone.Layer = GameLayers::Zone;
-    auto& trigger = zone.Add<Collider>();
-    trigger.IsTrigger = true;
-    trigger.Box = ZoneSize;
+    AddTrigger(zone, GameLayers::Zone).Box = ZoneSize;
     return zone;
 }
 
@@ -78,7 +77,7 @@ CanvasGroup& DressPlace(SceneObject& zone, Sprite icon, std::string title, Color
     CanvasGroup& plate = AddPlate(zone, colour.Shaded(0.42f), Lerp(colour, Snow, 0.45f));
     Unsquash(AddImage(plate.Object(), icon, {{0, 14}, {48, 48}}));
     Unsquash(AddLabel(plate.Object(), std::move(title), 22, {{0, -32}, {110, 22}}));
-    AddPart(zone, "Prop", propPlace, prop).SetLocalRotation(Euler(0, 180, 0));
+    AddPart(zone, "Prop", propPlace, prop).SetLocalRotation(TowardsCamera);
     return plate;
 }
 

@@ -13,8 +13,7 @@ float ClipTime::Hop(float perSecond, float phase) const {
 }
 
 float ClipTime::Ramp(float fromSeconds, float toSeconds) const {
-    const float share = Clamp01((Seconds - fromSeconds) / (toSeconds - fromSeconds));
-    return share * share * (3 - 2 * share);
+    return SmoothStep(Clamp01((Seconds - fromSeconds) / (toSeconds - fromSeconds)));
 }
 
 Transition& Transition::Require(std::string parameter, bool wanted) {

@@ -118,9 +118,9 @@ void Animator::Evaluate(PlayingLayer& layer) {
     // Blends ignore the playback speed, so that a frozen figure still gets into its pose.
     layer.BlendLeft -= Time::Delta();
     if (layer.BlendLeft <= 0) return;
-    const float share = 1 - layer.BlendLeft / layer.BlendSeconds;
+    const float share = SmoothStep(1 - layer.BlendLeft / layer.BlendSeconds);
     for (std::size_t i = 0; i < _rests.size(); ++i) {
-        layer.Shown[i] = Blended(layer.BlendFrom[i], layer.Shown[i], share * share * (3 - 2 * share));
+        layer.Shown[i] = Blended(layer.BlendFrom[i], layer.Shown[i], share);
     }
 }
 

@@ -27,12 +27,6 @@ const Value& Expect(const Json& place, const void* stored, bool (Value::*isKind)
     return *value;
 }
 
-std::vector<float> Numbers(const Json& place, std::size_t count) {
-    std::vector<float> numbers = place.List(&Json::Float);
-    if (numbers.size() != count) place.Fail(fmt::format("must be a list of {} numbers", count));
-    return numbers;
-}
-
 }  // namespace
 
 Json::Json(std::shared_ptr<const Document> document, const void* value, std::string path)
@@ -68,10 +62,6 @@ Json Json::operator[](std::string_view key) const {
     return {_document, member == object.end() ? nullptr : &*member, std::move(path)};
 }
 
-bool Json::IsText() const {
-    return Exists() && static_cast<const Value*>(_value)->is_string();
-}
-
 bool Json::Bool() const {
     return Expect(*this, _value, &Value::is_boolean, "true or false").get<bool>();
 }
@@ -93,13 +83,9 @@ std::string Json::Text() const {
 }
 
 Vec2 Json::Vector2() const {
-    const auto numbers = Numbers(*this, 2);
+    const std::vector<float> numbers = List(&Json::Float);
+    if (numbers.size() != 2) Fail("must be a list of 2 numbers");
     return {numbers[0], numbers[1]};
-}
-
-Vec3 Json::Vector3() const {
-    const auto numbers = Numbers(*this, 3);
-    return {numbers[0], numbers[1], numbers[2]};
 }
 
 Color Json::Colour() const {

@@ -29,15 +29,13 @@ public:
     /// A member of this object. One that is absent fails when it is read, unless a fallback is given.
     Json operator[](std::string_view key) const;
     bool Exists() const { return _value != nullptr; }
-    bool IsText() const;
 
     bool Bool() const;
     int Int() const;
     float Float() const;
     std::string Text() const;
-    /// [x, y], [x, y, z] and "#rrggbb" or "#rrggbbaa".
+    /// [x, y], and "#rrggbb" or "#rrggbbaa".
     Vec2 Vector2() const;
-    Vec3 Vector3() const;
     Color Colour() const;
 
     bool Or(bool fallback) const { return Exists() ? Bool() : fallback; }

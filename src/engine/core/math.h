@@ -39,6 +39,11 @@ constexpr float Clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 
+/// Rises from 0 to 1 as `share` does, starting and ending at rest.
+constexpr float SmoothStep(float share) {
+    return share * share * (3 - 2 * share);
+}
+
 template <class T>
 constexpr T LerpUnclamped(const T& from, const T& to, float share) {
     return from + (to - from) * share;

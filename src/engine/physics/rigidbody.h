@@ -30,7 +30,6 @@ public:
     void MoveRotation(const Quat& rotation) { _nextRotation = rotation; }
 
     /// A kinematic body is frozen: nothing that bumps into it moves it.
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic) { _isKinematic = isKinematic; }
 
 private:

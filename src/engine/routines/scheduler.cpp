@@ -24,18 +24,18 @@ struct RunningRoutine {
 
     bool Awaits(Wait::Kind kind) const { return Code._frame.promise().Awaited.Until == kind; }
 
+    double AwaitedClock() const { return Awaits(Wait::Kind::RealSeconds) ? Time::RealNow() : Time::Now(); }
+
     bool IsTimeUp() const {
         // Sums of frame times fall a hair short of the round numbers that they stand for.
         constexpr double Slack = 1e-6;
-        const double now = Awaits(Wait::Kind::RealSeconds) ? Time::RealNow() : Time::Now();
-        return Time::FrameCount() > WaitFrame && now + Slack >= WakeTime;
+        return Time::FrameCount() > WaitFrame && AwaitedClock() + Slack >= WakeTime;
     }
 
     void Resume() {
         Log::Guarded(typeid(*Host), [&] { Code._frame.resume(); });
         if (!Host) return;
-        const double now = Awaits(Wait::Kind::RealSeconds) ? Time::RealNow() : Time::Now();
-        WakeTime = now + Code._frame.promise().Awaited.Duration;
+        WakeTime = AwaitedClock() + Code._frame.promise().Awaited.Duration;
         WaitFrame = Time::FrameCount();
         TimesSwitchedOff = Host->Object()._timesSwitchedOff;
         WaitedWhileOff = !Host->Object().IsActiveInHierarchy();

@@ -53,7 +53,7 @@ float Curve::Evaluate(float time) const {
     const float span = next->Time - from.Time;
     const float t = (time - from.Time) / span;
     const float bend = span * t * (1 - t) * (from.Slope * (1 - t) - next->Slope * t);
-    return LerpUnclamped(from.Value, next->Value, t * t * (3 - 2 * t)) + bend;
+    return LerpUnclamped(from.Value, next->Value, SmoothStep(t)) + bend;
 }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 template <class Change>
-void IfRunning(const std::weak_ptr<Timeline>& handle, Change change) {
+void IfAlive(const std::weak_ptr<Timeline>& handle, Change change) {
     if (const auto timeline = handle.lock()) change(*timeline);
 }
 
@@ -18,22 +18,22 @@ void Append(Timeline& sequence, std::shared_ptr<Timeline> step) {
 }  // namespace
 
 Tween Tween::SetEase(Ease ease) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.Easing = ease; });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.Easing = ease; });
     return *this;
 }
 
 Tween Tween::SetEase(Curve curve) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.EasingCurve = std::move(curve); });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.EasingCurve = std::move(curve); });
     return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.Delay = seconds; });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.Delay = seconds; });
     return *this;
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
-    IfRunning(_timeline, [&](Timeline& timeline) {
+    IfAlive(_timeline, [&](Timeline& timeline) {
         timeline.Loops = count;
         timeline.Looping = type;
     });
@@ -41,27 +41,27 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 }
 
 Tween Tween::SetSpeedBased() const {
-    IfRunning(_timeline, [](Timeline& timeline) { timeline.IsSpeedBased = true; });
+    IfAlive(_timeline, [](Timeline& timeline) { timeline.IsSpeedBased = true; });
     return *this;
 }
 
 Tween Tween::SetUnscaled() const {
-    IfRunning(_timeline, [](Timeline& timeline) { timeline.IsUnscaled = true; });
+    IfAlive(_timeline, [](Timeline& timeline) { timeline.IsUnscaled = true; });
     return *this;
 }
 
 Tween Tween::SetLink(const Tracked& owner) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.Link = owner.Life(); });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.Link = owner.Life(); });
     return *this;
 }
 
 Tween Tween::OnStart(Action<> action) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.OnStart = std::move(action); });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.OnStart = std::move(action); });
     return *this;
 }
 
 Tween Tween::OnComplete(Action<> action) const {
-    IfRunning(_timeline, [&](Timeline& timeline) { timeline.OnComplete = std::move(action); });
+    IfAlive(_timeline, [&](Timeline& timeline) { timeline.OnComplete = std::move(action); });
     return *this;
 }
 
@@ -71,41 +71,41 @@ bool Tween::IsActive() const {
 }
 
 void Tween::Kill() const {
-    IfRunning(_timeline, [](Timeline& timeline) { timeline.IsKilled = true; });
+    IfAlive(_timeline, [](Timeline& timeline) { timeline.IsKilled = true; });
 }
 
 void Tween::Pause() const {
-    IfRunning(_timeline, [](Timeline& timeline) { timeline.IsPaused = true; });
+    IfAlive(_timeline, [](Timeline& timeline) { timeline.IsPaused = true; });
 }
 
 void Tween::Restart() const {
-    IfRunning(_timeline, [](Timeline& timeline) {
+    IfAlive(_timeline, [](Timeline& timeline) {
         timeline.IsPaused = false;
         timeline.Rewind();
     });
 }
 
 Sequence Sequence::Append(const Tween& tween) const {
-    IfRunning(_timeline, [&](Timeline& sequence) { Engine::Append(sequence, tween._timeline.lock()); });
+    IfAlive(_timeline, [&](Timeline& sequence) { Engine::Append(sequence, tween._timeline.lock()); });
     return *this;
 }
 
 Sequence Sequence::Join(const Tween& tween) const {
-    IfRunning(_timeline, [&](Timeline& sequence) {
+    IfAlive(_timeline, [&](Timeline& sequence) {
         if (auto step = tween._timeline.lock()) sequence.Insert(sequence.LastAppendedAt, std::move(step));
     });
     return *this;
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    IfRunning(_timeline, [&](Timeline& sequence) {
+    IfAlive(_timeline, [&](Timeline& sequence) {
         Engine::Append(sequence, std::make_shared<Timeline>(sequence.Target, seconds, nullptr));
     });
     return *this;
 }
 
 Sequence Sequence::AppendCallback(Action<> action) const {
-    IfRunning(_timeline, [&](Timeline& sequence) {
+    IfAlive(_timeline, [&](Timeline& sequence) {
         auto call = std::make_shared<Timeline>(sequence.Target, 0.f, nullptr);
         call->OnComplete = std::move(action);
         Engine::Append(sequence, std::move(call));

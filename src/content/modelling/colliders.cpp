@@ -1,4 +1,4 @@
-#include "content/locations/solids.h"
+#include "content/modelling/colliders.h"
 
 #include "foundation/game_layers.h"
 #include "foundation/helpers/extensions.h"
@@ -12,6 +12,13 @@ Collider& AddWall(SceneObject& parent, const Area& area) {
     collider.Box = area.Size();
     collider.Blocks = LayerMask::Of({GameLayers::Hero});
     return collider;
+}
+
+Collider& AddTrigger(SceneObject& object, Layer layer) {
+    object.Layer = layer;
+    Collider& trigger = object.Add<Collider>();
+    trigger.IsTrigger = true;
+    return trigger;
 }
 
 }  // namespace Content
