@@ -126,11 +126,12 @@ private:
         return steps.Median();
     }
 
+    /// Loose on the piles, which would otherwise merge them: each stays an object with a trigger of its own.
     static void PileUpBanknotes(int count) {
         const auto& rooms = LocationLoader::CurrentLocationLogic()->Rooms();
         for (int i = 0; i < count; ++i) {
-            MoneyStuck& pile = *rooms[i % rooms.size()]->MoneyStuck;
-            pile.AddBanknote(Pool::Instance().Get(Template::Find("Banknote"), pile.PointsContainer->Position()));
+            const MoneyStuck& pile = *rooms[i % rooms.size()]->MoneyStuck;
+            Pool::Instance().Get(Template::Find("Banknote"), pile.PointsContainer->Position());
         }
     }
 

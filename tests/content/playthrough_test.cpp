@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <numeric>
 #include <set>
 #include <thread>
 
@@ -92,11 +93,11 @@ protected:
         BuildTheManor();
         Rest(seconds / 3);
         const auto settled = countAllButMoney();
-        const std::size_t notes = Scenes::FindAll<MoneyProps>().size();
+        const int worth = WorthOfPiles();
         Rest(seconds * 2 / 3);
         // The pool may still gain a visitor or two.
         EXPECT_LE(countAllButMoney(), settled * 21 / 20);
-        EXPECT_GT(Scenes::FindAll<MoneyProps>().size(), notes + 200);
+        EXPECT_GT(WorthOfPiles(), worth + 2000);
 
         const int before = Wallet();
         EXPECT_TRUE(PlayUntil([&] { return Wallet() > before + 2000; }, 120));
@@ -112,12 +113,19 @@ protected:
         while (game.GameSeconds() < 25) game.PlayFrame();
     }
 
-    static std::vector<std::size_t> PileSizes() {
-        std::vector<std::size_t> sizes;
+    static std::vector<int> PileWorths() {
+        std::vector<int> worths;
         for (const BaseRoomComponentHolder* room : Locator::LocationLogic()->Rooms()) {
-            sizes.push_back(room->MoneyStuck->PointsContainer->GetAllInChildren<MoneyProps>().size());
+            int& worth = worths.emplace_back();
+            for (const MoneyProps* note : room->MoneyStuck->PointsContainer->GetAllInChildren<MoneyProps>())
+                worth += note->Value();
         }
-        return sizes;
+        return worths;
+    }
+
+    static int WorthOfPiles() {
+        const std::vector<int> worths = PileWorths();
+        return std::reduce(worths.begin(), worths.end());
     }
 
     static RoomActivityController& Mishaps() { return *Locator::LocationLogic()->RoomActivityController; }
@@ -186,9 +194,9 @@ TEST_F(Playing, TheEmployeesAloneKeepTheRoomsRunningPastAFaintedVisitor) {
     ASSERT_TRUE(PlayUntil([] { return !Mishaps().IsActivityScaringRoom; }, 60));
     Mishaps().SetActivityCount(static_cast<int>(ActivityType::Faint));
     for (int round = 0; round < 6; ++round) {
-        const std::vector<std::size_t> before = PileSizes();
+        const std::vector<int> before = PileWorths();
         Rest(5 * 60);
-        const std::vector<std::size_t> after = PileSizes();
+        const std::vector<int> after = PileWorths();
         ASSERT_TRUE(Mishaps().IsActivityScaringRoom);
         for (std::size_t i = 0; i < after.size(); ++i) {
             const bool isHeld = Locator::LocationLogic()->Rooms()[i] == &Mishaps().IsActivityScaringRoom->Room();

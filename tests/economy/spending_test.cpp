@@ -8,6 +8,7 @@
 #include "foundation/guid.h"
 #include "foundation/pool/pool.h"
 #include "locations/camera/camera_show_target.h"
+#include "locations/rooms/money_stuck.h"
 #include "ui/pointers/tutor_arrow.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -250,6 +251,17 @@ TEST_F(PickupTest, PaysItsSpawnersValueOnceAndTheTemplatesWhenReused) {
     EXPECT_EQ(&Drop(), &first);
     Play(2);
     EXPECT_EQ(Money().Value(), 260);
+}
+
+TEST_F(PickupTest, AHugePileHoldsFewBanknotesAndPaysForAllOfThem) {
+    StartGame({"Location1/Nursery"});
+    MoneyStuck& pile = *Room(0).MoneyStuck;
+    for (int i = 0; i < 1000; ++i) pile.AddBanknote(Drop({6, 0, 0}).Object());
+    Play(1);
+    EXPECT_EQ(pile.Points().size(), pile.MostBanknotes);
+    PutHeroAt(pile.Object().Position());
+    Play(3);
+    EXPECT_EQ(Money().Value(), 10'000);
 }
 
 TEST_F(PickupTest, AJourneyPaysWhatWasTouchedAndClearsAwayTheRest) {

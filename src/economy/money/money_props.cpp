@@ -9,12 +9,18 @@
 #include "engine/tweens/tweens.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/data/player_saves.h"
+#include "foundation/helpers/helper.h"
 #include "foundation/locator.h"
 #include "foundation/pool/pool.h"
 #include "foundation/vibration.h"
 #include "locations/location_logic.h"
 
 namespace Gameplay {
+
+void MoneyProps::Absorb(MoneyProps& other) {
+    _currentValue = SaturatingSum(_currentValue, other._currentValue);
+    other.Item->Release();
+}
 
 void MoneyProps::Created() {
     FlyingTrigger->OnInteract.Add(this, &MoneyProps::OnHeroTouch);

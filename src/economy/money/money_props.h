@@ -34,6 +34,8 @@ public:
     int Value() const { return _currentValue; }
     void SetValue(int value) { _currentValue = value; }
     bool IsFlying() const { return _isFlying; }
+    /// Takes over the other's worth, and sends it back to the pool.
+    void Absorb(MoneyProps& other);
 
 private:
     void Created() override;
