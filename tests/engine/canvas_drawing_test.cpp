@@ -85,7 +85,7 @@ TEST_F(CanvasDrawingTest, AStretchedBarFillsFromTheLeftAndFadesWithItsGroup) {
 
 TEST_F(CanvasDrawingTest, NothingBlinksWhenTheAtlasFillsUp) {
     auto& image = Add<Image>({400, 400});
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const Coat disc{Shapes::Circle({}, 150), Color::White()};
         image.Picture = PaintSprite({"test disc " + std::to_string(i), {300, 300}, {disc}});
         EXPECT_NEAR(DrawnBounds().Size().x, 400, 2) << i;

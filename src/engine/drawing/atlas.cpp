@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -13,7 +14,8 @@
 namespace Engine {
 namespace {
 
-constexpr int AtlasSize = 2048;
+/// Room for a poster over an open window; with less, both would be painted anew on every frame.
+const Vec2i AtlasSize{2048, 4096};
 constexpr float LargestPainting = 640;
 /// The width of a painted edge that is not meant to be soft, in pixels.
 constexpr float CrispEdge = 1.8f;
@@ -38,10 +40,27 @@ int DetailFor(const SpriteArt& art, float zoom) {
     return std::max(std::min(wanted, most), 0);
 }
 
+/// Lays a coat over one row of pixels, whose first lies at `start`. `down` is 0 for the top row and 1 for the last.
+void PaintRow(std::span<Color> row, const Coat& coat, Vec2 start, float pixelWidth, float down) {
+    const float edge = std::max(coat.Softness, CrispEdge * pixelWidth);
+    const Color colour = Lerp(coat.Colour, coat.BottomColour.value_or(coat.Colour), down);
+    // A soft coat may be any gradient, and says nothing about its neighbouring pixels.
+    const float longestStride = coat.Softness > CrispEdge ? 1 : 32;
+    for (std::size_t x = 0; x < row.size();) {
+        const float distance = coat.Covers(start + Vec2(static_cast<float>(x) * pixelWidth, 0));
+        const float alpha = colour.A * glm::smoothstep(0.f, 1.f, 0.5f - distance / edge);
+        // Far from the outline the next pixels are all alike. Half the way is safe where the distance is an estimate.
+        const float clearance = std::clamp((std::abs(distance) - edge) / 2 / pixelWidth, 1.f, longestStride);
+        const std::size_t end = std::min(row.size(), x + static_cast<std::size_t>(clearance));
+        for (; alpha > 0 && x < end; ++x) row[x] = Lerp(row[x], colour.WithAlpha(1), alpha);
+        x = end;
+    }
+}
+
 }  // namespace
 
 Atlas::Atlas()
-    : _texture(Vec2i(AtlasSize)),
+    : _texture(AtlasSize),
       _letters(OpenFont("/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", "fonts-dosis")),
       _emoji(OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "fonts-noto-color-emoji")) {}
 
@@ -68,20 +87,14 @@ Atlas::Bitmap Atlas::Take(SDL_Surface* surface) {
 
 Atlas::Bitmap Atlas::Painted(const SpriteArt& art, float pixelsPerUnit) {
     Bitmap bitmap{art.Size * pixelsPerUnit};
+    const float pixelWidth = art.Size.x / static_cast<float>(bitmap.Size.x);
+    std::vector<Color> row;
     for (int y = 0; y < bitmap.Size.y; ++y) {
-        for (int x = 0; x < bitmap.Size.x; ++x) {
-            const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(bitmap.Size);
-            const Vec2 point = Vec2(share.x - 0.5f, 0.5f - share.y) * art.Size;
-            Color pixel = Color::Clear();
-            for (const Coat& coat : art.Coats) {
-                const float depth = 0.5f - coat.Covers(point) / std::max(coat.Softness, CrispEdge / pixelsPerUnit);
-                if (depth <= 0) continue;
-                const Color colour = Lerp(coat.Colour, coat.BottomColour.value_or(coat.Colour), share.y);
-                const float alpha = colour.A * glm::smoothstep(0.f, 1.f, depth);
-                pixel = Lerp(pixel, colour.WithAlpha(1), alpha);
-            }
-            bitmap.Pixels.push_back(Gl::ToBytes(pixel));
-        }
+        const Vec2 share = (Vec2(0, y) + 0.5f) / Vec2(bitmap.Size);
+        const Vec2 start = Vec2(share.x - 0.5f, 0.5f - share.y) * art.Size;
+        row.assign(bitmap.Size.x, Color::Clear());
+        for (const Coat& coat : art.Coats) PaintRow(row, coat, start, pixelWidth, share.y);
+        for (const Color& pixel : row) bitmap.Pixels.push_back(Gl::ToBytes(pixel));
     }
     return bitmap;
 }
@@ -102,12 +115,12 @@ Atlas::Bitmap Atlas::Halved(const Bitmap& bitmap) {
 
 std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
     const auto fits = [size](const Shelf& shelf) {
-        return size.y <= shelf.Height && 3 * size.y >= 2 * shelf.Height && shelf.Free.x + size.x <= AtlasSize;
+        return size.y <= shelf.Height && 3 * size.y >= 2 * shelf.Height && shelf.Free.x + size.x <= AtlasSize.x;
     };
     auto shelf = std::ranges::find_if(_shelves, fits);
     if (shelf == _shelves.end()) {
         const int top = _shelves.empty() ? 0 : _shelves.back().Free.y + _shelves.back().Height;
-        if (top + size.y > AtlasSize) return {};
+        if (top + size.y > AtlasSize.y) return {};
         shelf = _shelves.insert(shelf, {{0, top}, size.y});
     }
     return std::exchange(shelf->Free, shelf->Free + Vec2i(size.x, 0));
@@ -120,8 +133,8 @@ Area Atlas::Store(const Bitmap& bitmap) {
     _texture.Write(*corner, bitmap.Size, bitmap.Pixels.data());
     const Vec2 place = *corner;
     // Half a texel in from each edge, so that filtering never reaches a neighbour.
-    const Vec2 low = (place + 0.5f) / float{AtlasSize};
-    const Vec2 high = (place + Vec2(bitmap.Size) - 0.5f) / float{AtlasSize};
+    const Vec2 low = (place + 0.5f) / Vec2(AtlasSize);
+    const Vec2 high = (place + Vec2(bitmap.Size) - 0.5f) / Vec2(AtlasSize);
     return {{low.x, high.y}, {high.x, low.y}};
 }
 
