@@ -70,6 +70,8 @@ AnimationState& AddWhile(AnimationLayer& layer, AnimationState& hub, const char*
 void AddCarryLayer(AnimationGraph& graph) {
     AnimationLayer& layer = graph.AddLayer();
     AddWhile(layer, layer.Add("free"), "spine-go-back", [](Pose& pose, const ClipTime& time) {
+        // A cyclist keeps both hands on the handlebars.
+        if (time.Owner.GetBool("is-bicycle")) return;
         pose[Torso].Turn.x -= 5;
         Arms(pose, 0, 112, 6 * time.Wave(1.1f));
         pose[LeftArm].Grow.y = pose[RightArm].Grow.y = 0.35f;

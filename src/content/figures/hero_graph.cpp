@@ -30,12 +30,12 @@ void Balance(Pose& pose, const ClipTime& time) {
     pose[Body].Move.y += 0.42f;
     pose[LeftLeg].Turn.z -= 12;
     pose[RightLeg].Turn.z += 12;
-    pose[Torso].Turn += Vec3(14 * time.Owner.GetFloat("is-move"), 0, 5 * time.Wave(0.9f));
+    pose[Torso].Turn += Vec3(-6 * time.Owner.GetFloat("is-move"), 0, 5 * time.Wave(0.9f));
     Arms(pose, 0, 40, 12 * time.Wave(0.9f));
 }
 
 void Mop(Pose& pose, const ClipTime& time) {
-    pose[Torso].Turn += Vec3(10, 32 * time.Wave(2.6f), 0);
+    pose[Torso].Turn += Vec3(6, 42 * time.Wave(2.6f), 0);
     pose[Prop].Turn.z += 14 * time.Wave(2.6f, 0.15f);
     Arms(pose, 65, -18);
 }
@@ -44,16 +44,16 @@ void Hammer(Pose& pose, const ClipTime& time) {
     const float raised = time.Hop(4);
     pose[Torso].Turn.x += 22 - 30 * raised;
     pose[Prop].Turn.x += 70 - 75 * raised;
-    pose[Prop].Move.y += 0.25f * raised;
+    pose[Prop].Move += Vec3(0, 0.25f * raised, 0.2f);
     Stretch(pose[Body], 0.12f * raised - 0.06f);
     Arms(pose, 60 + 45 * raised, -18);
 }
 
 void Pour(Pose& pose, const ClipTime& time) {
     const float thrown = time.Ramp(0.45f, 0.65f);
-    pose[Torso].Turn.x += 32 * thrown - 18 * time.Ramp(0, 0.4f);
-    pose[Prop].Turn.x += thrown * (95 + 10 * time.Wave(5));
-    pose[Prop].Move += Vec3(0, 0.35, 0.3) * thrown;
+    pose[Torso].Turn.x += 26 * thrown - 18 * time.Ramp(0, 0.4f);
+    pose[Prop].Turn.x += thrown * (75 + 10 * time.Wave(5));
+    pose[Prop].Move += Vec3(0, 0, 0.15) + Vec3(0, 0.75, 0.25) * thrown;
     Arms(pose, 65 + 40 * thrown, 0);
 }
 

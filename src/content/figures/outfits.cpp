@@ -106,13 +106,16 @@ Outfit HeroOutfit() {
                     Moustache(head, Walnut);
                     Bead(OnFace(head, -7), {}, 0.07, Tan);
                     HairCap(head, Walnut);
-                    const MeshBuilder hat = head.At({0, 0.38, -0.13}, {-12, 0, 0});
+                    const MeshBuilder hat = head.At({0, 0.4, -0.03}, {8, 0, 0});
                     TopHat(hat, Plum, Orange);
+                    // The piping tells him from the violet floors.
+                    const Paint piping = Glowing(Gold, 0.4f);
+                    hat.Lathe({}, {{0.55, 0.01}, {0.55, 0.08}, {0.48, 0.08}}, piping, 14);
+                    hat.Lathe({}, {{0.39, 0.635}, {0.32, 0.645}}, piping, 14);
                     hat.At({0, 0.625, 0}, {90, 0, 0}).Slab({}, StarOutline(0.22f), 0.02f, Glowing(Gold, 0.5f));
                 },
             .OnTorso =
                 [](Pen torso) {
-                    Cape(torso, Orange, Red);
                     Bead(torso, {0, 0.36, 0.24}, {0.17, 0.26, 0.1}, Snow);
                     BowTie(torso, Orange);
                 }};

@@ -7,10 +7,12 @@ namespace Content::Props {
 using namespace Palette;
 
 void Mop(Pen pen) {
-    pen.Rod({0, 0.45, -0.15}, {0, -0.5, 0.6}, 0.05f, Pine);
-    const MeshBuilder head = pen.At({0, -0.5, 0.62});
-    Bead(head, {}, 0.14, Red);
-    head.Around(8).Tube({{0, 0, 0}, {0, -0.12, 0.24}, {0.08, -0.2, 0.5}}, 0.1f, 0.05f, Snow);
+    const Vec3 foot{0, -0.22, 0.85};
+    pen.Rod({0, 0.15, -0.2}, foot, 0.05f, Pine);
+    const MeshBuilder head = pen.At(foot);
+    Bead(head, {}, 0.13, Sky);
+    head.Dome({0, -0.22, 0}, {0.3, 0.22, 0.3}, Bone);
+    head.Around(9).Tube({{0, -0.02, 0.05}, {0, -0.1, 0.26}, {0.1, -0.24, 0.42}}, 0.06f, 0.055f, Snow);
 }
 
 void Hammer(Pen pen) {

@@ -1,5 +1,9 @@
 #include "content/figures/vehicles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "content/effects/effects.h"
 #include "content/exhibits/chore_zone.h"
 #include "content/figures/fittings.h"
@@ -16,6 +20,31 @@ namespace {
 
 constexpr int SeatsInWagon = 2;
 
+/// Pulls a wagon along by its drawbar, so that it follows round a corner instead of swinging out.
+class Towed : public Component {
+public:
+    Ref<SceneObject> Leader;
+    /// How far behind the leader's middle the drawbar is hooked on.
+    float Hitch = 0;
+
+    static constexpr float Drawbar = 1;
+
+private:
+    static constexpr float WidestDegrees = 70;
+
+    void Frame() override {
+        const Vec3 hook = Leader->ToWorld({0, 0, -Hitch});
+        const float ahead = EulerAngles(Leader->Rotation()).y;
+        const Vec3 pull = hook - _axle.value_or(Object().Position());
+        const float bend = std::remainder(Degrees(std::atan2(pull.x, pull.z)) - ahead, 360.f);
+        const Quat heading = Euler(0, ahead + std::clamp(bend, -WidestDegrees, WidestDegrees), 0);
+        _axle = hook - heading * Axes::Forward * Drawbar;
+        Object().SetPosition(*_axle).SetRotation(heading);
+    }
+
+    std::optional<Vec3> _axle;
+};
+
 void AddWheelMarks(SceneObject& vehicle, const Vec3& wheel) {
     auto& marks = vehicle.Add<WheelMarksParticle>();
     marks.Marks = AddRunningEffect(vehicle, Effects::WheelMarks(), wheel + Axes::Up * 0.05f);
@@ -30,15 +59,19 @@ BikeModel& AddBikeModel(SceneObject& bicycle, int level) {
     return model;
 }
 
-void AddWagon(Bicycle& bicycle, float behind, Color colour) {
-    SceneObject& wagon =
-        AddPart(bicycle.Object(), "Wagon", {0, 0, -behind}, [colour](Pen pen) { Props::Wagon(pen, colour); });
+SceneObject& AddWagon(Bicycle& bicycle, SceneObject& leader, float hitch, Color colour) {
+    SceneObject& wagon = AddPart(bicycle.Object(), "Wagon", {}, [colour](Pen pen) { Props::Wagon(pen, colour); });
+    wagon.SetPosition(leader.ToWorld({0, 0, -hitch - Towed::Drawbar}));
+    auto& towing = wagon.Add<Towed>();
+    towing.Leader = leader;
+    towing.Hitch = hitch;
     auto& seats = wagon.Add<StackInventory>();
     FitForVisitors(seats, {0, Props::WagonFloor, 0});
     seats.MaxStackItems = SeatsInWagon;
     bicycle.AllBikeInventories.emplace_back(seats);
     bicycle.HoldingPoints.push_back(seats.Container);
     bicycle.BicycleUpgrades->Wagons.emplace_back(wagon.Get<MeshRenderer>());
+    return wagon;
 }
 
 void AddGetOnZone(Bicycle& bicycle) {
@@ -60,8 +93,8 @@ void BuildBicycle(SceneObject& root) {
     root.Add<BicycleAnalyticsEvent>().BicycleUpgrade = bicycle.BicycleUpgrades;
     for (int level = 0; level <= BicycleUpgrade::TopLevel; ++level)
         bicycle.BicycleUpgrades->BikeModels.emplace_back(AddBikeModel(root, level));
-    AddWagon(bicycle, 2.1f, Palette::Orange);
-    AddWagon(bicycle, 3.6f, Palette::Violet);
+    SceneObject& firstWagon = AddWagon(bicycle, root, 1.1f, Palette::Orange);
+    AddWagon(bicycle, firstWagon, 0.6f, Palette::Teal);
     AddGetOnZone(bicycle);
     AddWheelMarks(root, {0, 0, -0.75});
 }

@@ -77,6 +77,8 @@ VisitorAnimationHandler& AddAnimationHandler(Visitor& visitor, const Figure& fig
     handler.StackItem = visitor.Object().Add<StackItem>();
     handler.StackItem->ID = StackItemId::Visitor;
     handler.StackItem->Height = 3;
+    // Slack enough for a tower to lean into every start and stop.
+    handler.StackItem->ParabolaFactorPosition = 1.5f;
     return handler;
 }
 

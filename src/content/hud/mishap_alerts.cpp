@@ -1,5 +1,7 @@
 #include "content/hud/mishap_alerts.h"
 
+#include <algorithm>
+
 #include "content/hud/hud_layout.h"
 #include "engine/canvas/sprite_art.h"
 #include "engine/core/time.h"
@@ -23,10 +25,16 @@ const Vec2 PictureSize{152, 112};
 class StayInSight : public Component {
 public:
     Ref<Image> Arrow;
+    /// Shows with the arrow, but stays upright.
+    Ref<Image> Mark;
 
 private:
     static constexpr float Margin = 58;
     static constexpr float BelowReadOuts = 210;
+    static constexpr float BesideTelevision = 300;
+    static constexpr float BesideButtons = 165;
+    static constexpr float ButtonsDip = 135;
+    static constexpr float TelevisionDip = 190;
     static constexpr float OverHeads = 84;
     static constexpr float SlideSeconds = 0.25f;
 
@@ -37,7 +45,19 @@ private:
         const Vec2 high =
             Vec2(Run::Current().ScreenSize()) - Vec2(Margin, Lerp(BelowReadOuts, Margin, _arrived)) * unit;
         const Vec2 wanted = Vec2(Object().Parent()->Position()) + Vec2(0, OverHeads * _arrived) * unit;
-        Object().SetPosition({glm::clamp(wanted, low, high), 0});
+        Vec2 place = glm::clamp(wanted, low, high);
+        place.y = std::min(place.y, high.y - DipAt(place.x / unit) * unit);
+        Object().SetPosition({place, 0});
+        Mark->Object().SetRotation({});
+        Mark->Tint = Arrow->Tint;
+    }
+
+    /// It slopes, so that a sign on its way along the top slides under the television or the column of buttons.
+    float DipAt(float x) const {
+        const float toRightEdge = static_cast<float>(Run::Current().ScreenSize().x) / Canvas::ScaleFactor() - x;
+        const float left = std::clamp(3 * (BesideTelevision - x), 0.f, TelevisionDip);
+        const float right = std::clamp(3 * (BesideButtons - toRightEdge), 0.f, ButtonsDip);
+        return std::max(left, right) * (1 - _arrived);
     }
 
     /// From 0, pointing the way, to 1, at the target.
@@ -55,11 +75,15 @@ Sprite Pin() {
                              {Grown(tip, 4), Ink},
                              {ball, Orange, Red},
                              {tip, Orange, Red},
-                             {Circle({}, 27), Snow},
-                             {Line({0, 14}, {0, -2}, 9), Red},
-                             {Circle({0, -15}, 5), Red}}});
+                             {Circle({}, 27), Snow}}});
     }();
     return pin;
+}
+
+Sprite ExclamationMark() {
+    static const Sprite mark =
+        PaintSprite({"exclamation-mark", {16, 44}, {{Line({0, 14}, {0, -2}, 9), Red}, {Circle({0, -15}, 5), Red}}});
+    return mark;
 }
 
 /// The cabinet, with a hole for the picture.
@@ -100,7 +124,7 @@ void AddTelevision(SceneObject& canvas) {
     television.LookingDistance = 4.5f;
     television.CameraActivityShower = Template("Television camera", [picture](SceneObject& root) {
         auto& camera = root.Add<Camera>();
-        camera.FieldOfView = 38;
+        camera.FieldOfView = 27;
         camera.Background = Ink;
         camera.Target = picture;
     });
@@ -118,8 +142,10 @@ void BuildPointerIcon(SceneObject& root) {
     auto& icon = root.Add<ActivityPointerIcon>();
     SceneObject& sign = root.AddChild("Sign");
     icon.Arrow = AddImage(sign, {}, {{}, Pin().NativeSize()});
+    auto& keeper = sign.Add<StayInSight>();
+    keeper.Arrow = icon.Arrow;
+    keeper.Mark = AddImage(icon.Arrow->Object(), ExclamationMark(), {{}, ExclamationMark().NativeSize()});
     icon.Icon = AddImage(sign, {}, {{}, {56, 54}});
-    sign.Add<StayInSight>().Arrow = icon.Arrow;
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ std::vector<Area> FloorPlan::Obstacles() const {
     for (const Area& rope : Ropes()) obstacles.push_back(rope);
     for (const Vec3& ornament : Ornaments) obstacles.push_back(Area::Around(Flat(ornament), Vec2(0.9f)));
     for (const Vec3& centrepiece : Centrepieces) obstacles.push_back(Area::Around(Flat(centrepiece), Vec2(2.8f)));
+    obstacles.push_back(Area::Around(Flat(EmployeeBreak) - Vec2(0, TeaTableAhead), {1.4f, 0.6f}));
     return obstacles;
 }
 

@@ -78,6 +78,8 @@ struct FloorPlan {
     static constexpr float ElevatorWidth = 4;
     static constexpr float ElevatorDepth = 3;
     static constexpr float ElevatorDoorWidth = 2.4f;
+    /// How far south of their break point the employees' tea table stands.
+    static constexpr float TeaTableAhead = 1.3f;
 
     /// Reads the asset floor_plans/`locationId`.json; throws `AssetError`.
     static FloorPlan Load(std::string_view locationId);

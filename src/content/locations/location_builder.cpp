@@ -9,7 +9,9 @@
 #include "content/modelling/colliders.h"
 #include "content/modelling/parts.h"
 #include "content/scenery/scenery.h"
+#include "content/spots/spot_models.h"
 #include "content/spots/spots.h"
+#include "content/view.h"
 #include "creatures/employees/employee.h"
 #include "creatures/visitors/visitor_queue.h"
 #include "economy/improvements/improvements_place.h"
@@ -109,6 +111,7 @@ private:
     }
 
     void AddStaff() {
+        AddPart(_root, "Tea corner", _floor.EmployeeBreak, SpotModels::TeaCorner).SetLocalRotation(TowardsCamera);
         Ref<Employee> first;
         for (int number = 0; number < std::ssize(_plan.Def.EmployeeDefs); ++number) {
             const EmployeeDef& def = _plan.Def.EmployeeDefs[number];

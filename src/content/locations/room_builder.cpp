@@ -149,6 +149,7 @@ private:
         logic.RoomObjectsForDisable = {_whileOpen};
         ai.VisitorWaitPointsContainer = AddWaitPoints();
         AddShell(logic, _body, _scenery);
+        AddOpeningDust(logic, *room.RoomModel);
         AddDressings(*room.RoomUpgrades, _body, _scenery);
         AddExhibits(room);
         for (std::size_t actor = 0; actor < _def.ActorDefs.size(); ++actor) AddActorCorner(room, actor);
@@ -202,6 +203,8 @@ private:
         const std::vector<std::string>& costumes = _setup.Costumes[index];
         const CagedActor actor = AddActor(_whileOpen, corner.Rest, corner.Scare, IdOf(def), costumes);
         room.BaseRoomLogic->ActorHolder.ActorsInf.push_back(actor.Inf);
+        // The bars grow with the room, rather than turning up among the dust sheets.
+        for (SceneObject* bars : actor.Inf.Actor->Cage->DefaultObjects) bars->SetParent(&_body);
 
         SceneObject& object = _root.AddChild("Actor's corner");
         auto& shop = object.Add<ActorUpgradeRoom>();

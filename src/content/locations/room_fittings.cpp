@@ -1,5 +1,6 @@
 #include "content/locations/room_fittings.h"
 
+#include "content/effects/effects.h"
 #include "content/kit/elements.h"
 #include "content/kit/sprites.h"
 #include "content/modelling/colliders.h"
@@ -44,6 +45,16 @@ void AddShell(BaseRoomLogic& logic, SceneObject& body, const RoomScenery& scener
     logic.ExternalWalls = {AddPart(room, "Boards", {}, scenery.BoardedUp)};
     logic.Doors = {AddDoorLeaf(room, scenery.DoorLeaf, -1), AddDoorLeaf(room, scenery.DoorLeaf, 1)};
     AddRoomTrigger(room);
+}
+
+void AddOpeningDust(BaseRoomLogic& logic, RoomModel& model) {
+    Emitter cloud = Effects::Poof(1.6f);
+    cloud.Burst = 60;
+    cloud.Radius = RoomLayout::Depth / 2 - 1;
+    ParticleSystem& dust = AddEffect(logic.Object(), std::move(cloud), RoomLayout::Middle + Axes::Up);
+    model.OnOpenRoom.Add(&dust, [&dust, delay = logic.OpenDelay + logic.ScaleDelay] {
+        dust.After(Seconds(delay), {&dust, [&dust] { dust.Play(); }});
+    });
 }
 
 void AddDressings(RoomUpgrades& upgrades, SceneObject& body, const RoomScenery& scenery) {
@@ -91,7 +102,7 @@ RoomBlackout& AddBlackout(SceneObject& room) {
     auto& blackout = lid.Add<RoomBlackout>();
     blackout.Renderer = lid.Get<MeshRenderer>();
     blackout.Renderer->Look.RenderQueue = Material::TransparentQueue;
-    blackout.Intensity = 0.6f;
+    blackout.Intensity = 0.45f;
     return blackout;
 }
 

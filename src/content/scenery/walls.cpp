@@ -105,6 +105,15 @@ void ElevatorFront(Pen pen, const LocationDesign& design) {
     dial.Glow({0, 0.4, 0}, 1.3f, design.Lamplight.WithAlpha(0.25f));
 }
 
+void ElevatorCabin(Pen pen, const LocationDesign& design) {
+    const MeshBuilder back = pen.At({0, 0, FloorPlan::ElevatorDepth - WallPlan::Thickness / 2 - 0.06f});
+    Portrait(back.At({0, 2.1, 0}), design.Carpet);
+    back.Rod({-1.7, 1.15, -0.08}, {1.7, 1.15, -0.08}, 0.06f, Gold);
+    WaxCandle(back.Both().At({1.15, 1.8, -0.12}));
+    back.Both().Cylinder({1.15, 1.72, -0.12}, 0.2f, 0.08f, Gold);
+    pen.LightPool({0, 0, 0.6}, 2.2f, design.Lamplight.WithAlpha(0.3f));
+}
+
 }  // namespace
 
 void BuildWalls(Pen pen, const FloorPlan& plan, const LocationDesign& design) {
@@ -114,6 +123,7 @@ void BuildWalls(Pen pen, const FloorPlan& plan, const LocationDesign& design) {
     mason.AddBackAndSides(plan.ElevatorFloor());
     mason.AddPosts(LampPosts(plan));
     ElevatorFront(pen.At(plan.Elevator), design);
+    ElevatorCabin(pen.At(plan.Elevator), design);
 }
 
 std::vector<Vec2> LampPosts(const FloorPlan& plan) {

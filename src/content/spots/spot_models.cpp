@@ -1,5 +1,7 @@
 #include "content/spots/spot_models.h"
 
+#include "content/locations/floor_plan.h"
+
 namespace Content::SpotModels {
 namespace {
 
@@ -23,6 +25,13 @@ void Barbell(Pen pen) {
 void Fingerpost(Pen pen, Color colour) {
     pen.Slab({}, {{-0.4, -0.16}, {0.55, -0.16}, {0.8, 0}, {0.55, 0.16}, {-0.4, 0.16}}, 0.08f, colour);
     pen.Box({0.15, 0, 0}, {0.65, 0.06, 0.1}, Snow);
+}
+
+void Teapot(Pen pen) {
+    Bead(pen, {0, 0.2, 0}, {0.25, 0.21, 0.25}, Teal);
+    Bead(pen, {0, 0.44, 0}, 0.06, Gold);
+    pen.Tube({{0.2, 0.14, 0}, {0.34, 0.22, 0}, {0.42, 0.38, 0}}, 0.06f, 0.035f, Teal);
+    Smile(pen, {-0.22, 0.22, 0}, 0.13f, 0.03f, Gold, -90);
 }
 
 }  // namespace
@@ -91,6 +100,16 @@ void Signpost(Pen pen) {
     const MeshBuilder suitcase = pen.At({0, 0, 0.6}, {0, 15, 0});
     suitcase.Block({0, 0.3, 0}, {0.82, 0.6, 0.32}, Red).Both().Box({0.24, 0.3, 0}, {0.08, 0.62, 0.34}, Sand);
     Smile(suitcase, {0, 0.58, 0}, 0.15f, 0.035f, Walnut, 180);
+}
+
+void TeaCorner(Pen pen) {
+    pen.Disc({0, 0.03, 0}, 1.05f, Sand).Disc({0, 0.04, 0}, 0.92f, Moss).Disc({0, 0.05, 0}, 0.45f, Teal.Shaded(0.8f));
+    const MeshBuilder table = pen.At({0, 0, FloorPlan::TeaTableAhead});
+    table.Shadow(0.9f).LightPool({}, 1.8f, Flame.WithAlpha(0.2f));
+    table.Lathe({}, {{0.35, 0}, {0.08, 0.12}, {0.08, 0.6}}, Oak, 8);
+    table.At({}, {}, {1.3, 1, 0.8}).Lathe({}, {{0.66, 0.5}, {0.62, 0.72}, {0, 0.73}}, Bone, 12);
+    Teapot(table.At({0, 0.72, 0}));
+    table.Both().Taper({0.52, 0.73, 0.15}, 0.08f, 0.13f, 0.16f, Pink).Disc({0.52, 0.9, 0.15}, 0.1f, Walnut);
 }
 
 }  // namespace Content::SpotModels

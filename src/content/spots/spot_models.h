@@ -15,5 +15,7 @@ void MoneyBag(Pen pen);
 void Gym(Pen pen);
 void StaffDesk(Pen pen);
 void Signpost(Pen pen);
+/// Where the staff take their break: a rug on the origin, and tea laid in front of it.
+void TeaCorner(Pen pen);
 
 }  // namespace Content::SpotModels

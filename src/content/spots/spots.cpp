@@ -6,10 +6,13 @@
 #include "content/modelling/colliders.h"
 #include "content/spots/spot_models.h"
 #include "content/view.h"
+#include "creatures/hero/hero.h"
+#include "engine/core/time.h"
 #include "foundation/colliders/counter_time_stay_in_collider.h"
 #include "foundation/colliders/physics_relays.h"
 #include "foundation/game_layers.h"
 #include "foundation/guid.h"
+#include "foundation/locator.h"
 #include "ui/visuals/scene_visuals.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -81,6 +84,18 @@ CanvasGroup& DressPlace(SceneObject& zone, Sprite icon, std::string title, Color
     return plate;
 }
 
+/// Shrinks a prize away while the hero stands in its place.
+class MakeWay : public Component {
+    static constexpr float Near = 1.5f;
+    static constexpr float ShrinkSeconds = 0.2f;
+
+    void Frame() override {
+        const Hero* hero = Locator::Hero();
+        const bool isInWay = hero && Distance(hero->Object().Position(), Object().Position()) < Near;
+        Object().SetLocalScale(MoveTowards(Object().LocalScale().x, isInWay ? 0 : 1, Time::Delta() / ShrinkSeconds));
+    }
+};
+
 /// Returns the tag's label.
 Label& DressRewardSpot(SceneObject& zone, std::string tag, Color colour, SharedModel prize) {
     SceneObject& floor = AddFloorCanvas(zone, "Plate");
@@ -89,8 +104,8 @@ Label& DressRewardSpot(SceneObject& zone, std::string tag, Color colour, SharedM
     AddImage(floor, Sprites::Ring(), {{}, {122, 122}}, colour);
     AddRunningEffect(zone, Effects::Embers(colour, 0.9f));
 
-    auto& hover =
-        AddPart(zone.AddChild("Pedestal", {0, 0.4, 0}), "Prize", {}, std::move(prize)).Add<WiggleAndScrollComponent>();
+    SceneObject& pedestal = zone.AddChild("Pedestal", {0, 0.4, 0}).Add<MakeWay>().Object();
+    auto& hover = AddPart(pedestal, "Prize", {}, std::move(prize)).Add<WiggleAndScrollComponent>();
     hover.SpeedWiggle = 2.5f;
     hover.AmplitudeWiggle = 0.12f;
 
