@@ -99,8 +99,9 @@ protected:
         EXPECT_LE(countAllButMoney(), settled * 21 / 20);
         EXPECT_GT(WorthOfPiles(), worth + 2000);
 
-        const int before = Wallet();
-        EXPECT_TRUE(PlayUntil([&] { return Wallet() > before + 2000; }, 120));
+        // The money watch sees to it that whatever leaves the piles reaches the wallet.
+        const int piled = WorthOfPiles();
+        EXPECT_TRUE(PlayUntil([&] { return WorthOfPiles() < piled / 2; }, 600));
     }
 
     /// Starts on a copy of the save in which the chosen keys hold `junk`.

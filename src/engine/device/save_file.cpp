@@ -73,10 +73,15 @@ SaveFile::FolderLock::~FolderLock() {
 }
 
 SaveFile::SaveFile(const std::string& folder) : _lock(folder), _path(fs::path(folder) / "save.db") {
-    FinishRestoring();
-    if (!Open()) Recover();
-    ReadAll();
-    KeepCopy();
+    try {
+        FinishRestoring();
+        if (!Open()) Recover();
+        ReadAll();
+        KeepCopy();
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 SaveFile::~SaveFile() {
