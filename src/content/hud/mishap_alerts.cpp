@@ -31,7 +31,7 @@ public:
 private:
     static constexpr float Margin = 58;
     static constexpr float BelowReadOuts = 210;
-    static constexpr float BesideTelevision = 300;
+    static constexpr float BesideTelevision = 270;
     static constexpr float BesideButtons = 165;
     static constexpr float ButtonsDip = 135;
     static constexpr float TelevisionDip = 190;

@@ -3,7 +3,6 @@
 #include "content/effects/effects.h"
 #include "content/exhibits/exhibit.h"
 #include "content/exhibits/room_props.h"
-#include "content/figures/outfits.h"
 #include "content/figures/staff.h"
 #include "content/hud/mishap_alerts.h"
 #include "content/locations/room_fittings.h"
@@ -208,8 +207,7 @@ private:
 
         SceneObject& object = _root.AddChild("Actor's corner");
         auto& shop = object.Add<ActorUpgradeRoom>();
-        shop.MoneyTaker =
-            AddUpgradeSpot(_whileOpen, corner.Spot, StoreKey(def.ID + "Spot"), FindCostume(costumes.at(0)).Emoji, "");
+        shop.MoneyTaker = AddUpgradeSpot(_whileOpen, corner.Spot, StoreKey(def.ID + "Spot"), "🎭", "");
         shop.Room = room.RoomModel;
         shop.Looks = actor.Looks;
         shop.Actor = actor.Inf.Actor;
