@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "content/kit/elements.h"
+#include "content/screens/gauges.h"
 #include "economy/multiplier/multiplier_bonus_panel.h"
 #include "support/run_test.h"
 
@@ -54,6 +56,16 @@ TEST_F(MultiplierPanelTest, ReportsEachRangeThatThePointerEntersUntilItIsStopped
         EXPECT_EQ(passed, expected);
         EXPECT_EQ(stoppedAt, 2);
     }
+}
+
+TEST_F(MultiplierPanelTest, TheFinishedPanelSweepsOverItsFiveKeysOncePlaced) {
+    SceneObject& scene = Inactive();
+    MultiplierBonusPanel& panel = Content::AddMultiplierPanel(Content::AddScreenCanvas(scene, "Canvas", 0), {});
+    std::vector<float> passed;
+    panel.OnChangeMultiplyValue.Add(this, [&](float value) { passed.push_back(value); });
+    scene.SetActive(true);
+    Play(panel.MoveDuration);
+    EXPECT_THAT(passed, ElementsAre(2, 3, 5, 3, 2));
 }
 
 TEST_F(MultiplierPanelTest, AnEditedRangePushesItsNeighboursButCannotSwallowThem) {

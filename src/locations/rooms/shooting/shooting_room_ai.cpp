@@ -14,6 +14,11 @@ constexpr float ArriveDistance = 1;
 
 }  // namespace
 
+void ShootingRoomPayingState::EndVisit(int banknotes) {
+    Target->DismissAll(banknotes, DelayDropMoney, Farewell::Overjoyed);
+    StateMachine->ChangeState(Target->StatePickingVisitors);
+}
+
 void ShootingRoomStateShooting::Enter() {
     State::Enter();
     const auto points = Target->Room().ShootingPointsContainer->GetAllInChildren<ShootingPoint>();
@@ -36,8 +41,7 @@ Routine ShootingRoomStateShooting::Play() {
     }
     co_await Seconds(ReleaseDelay);
     StopShooting();
-    Target->DismissAll(MoneyDrop, DelayDropMoney, Farewell::Overjoyed);
-    StateMachine->ChangeState(Target->StatePickingVisitors);
+    EndVisit(MoneyDrop);
 }
 
 void ShootingRoomStateShooting::Exit() {
@@ -66,9 +70,7 @@ Routine ShootingRoomStateCelebrate::Reward(Ref<Visitor> winner) {
     PresentGiver->GivePresent(*winner);
     if (MaskShelf->IsBought()) PresentGiver->PutMask(*winner);
     co_await Seconds(ReleaseDelay);
-    const int banknotes = RoundToInt((Target->Room().ExhibitsHolder->CountExhibits() + 10) * MoneyDrop / 10.0);
-    Target->DismissAll(banknotes, DelayDropMoney, Farewell::Overjoyed);
-    StateMachine->ChangeState(Target->StatePickingVisitors);
+    EndVisit(RoundToInt((Target->Room().ExhibitsHolder->CountExhibits() + 10) * MoneyDrop / 10.0));
 }
 
 void ShootingRoomStateCelebrate::Exit() {

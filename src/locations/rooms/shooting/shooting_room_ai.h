@@ -13,13 +13,22 @@ class ShootingRoomAI;
 
 using ShootingRoomStatePickingVisitors = PickingState<ShootingRoomAI>;
 
-/// Visitors beyond the number of guns wait, and leave with the others.
-class ShootingRoomStateShooting : public State<ShootingRoomAI> {
+/// A state that can end a visit to the gallery.
+class ShootingRoomPayingState : public State<ShootingRoomAI> {
 public:
-    float ShootingTime = 0;
     float ReleaseDelay = 3;
     int MoneyDrop = 5;
     float DelayDropMoney = 0.7f;
+
+protected:
+    /// Everyone pays and leaves, and the room gathers its next group.
+    void EndVisit(int banknotes);
+};
+
+/// Visitors beyond the number of guns wait, and leave with the others.
+class ShootingRoomStateShooting : public ShootingRoomPayingState {
+public:
+    float ShootingTime = 0;
 
     void Enter() override;
     void Exit() override;
@@ -30,7 +39,7 @@ private:
 };
 
 /// One visitor fetches a prize while the others cheer.
-class ShootingRoomStateCelebrate : public State<ShootingRoomAI> {
+class ShootingRoomStateCelebrate : public ShootingRoomPayingState {
 public:
     Ref<SceneObject> PresentPoint;
     Ref<Gameplay::PresentGiver> PresentGiver;
@@ -38,9 +47,6 @@ public:
     Ref<ShootingAssistant> Assistant;
     /// Once it is bought, the winner gets a mask too.
     Ref<ExhibitLogic> MaskShelf;
-    float ReleaseDelay = 3;
-    int MoneyDrop = 5;
-    float DelayDropMoney = 0.7f;
 
     void Enter() override;
     void Exit() override;
