@@ -85,8 +85,12 @@ TEST_F(Exhibits, APurchasePopsTheExhibitInAndNamesIt) {
     Play(0.8);
     EXPECT_TRUE(body.IsActiveSelf());
     EXPECT_EQ(body.LocalScale(), Vec3(1));
-    EXPECT_TRUE(Windows().ExhibitBoughtWindow->Object().IsActiveSelf());
+    const ExhibitBoughtWindow& notice = *Windows().ExhibitBoughtWindow;
+    EXPECT_TRUE(notice.IsOpen());
+    EXPECT_TRUE(notice.Container->IsActiveInHierarchy());
+    EXPECT_EQ(notice.Text->Text, "Grinning Teddy");
     Play(2);
+    EXPECT_FALSE(notice.Container->IsActiveInHierarchy());
     EXPECT_FALSE(IsInputLocked());
     EXPECT_EQ(quests, 1);
 }
