@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "foundation/colliders/counter_time_stay_in_collider.h"
@@ -156,6 +157,14 @@ TEST_F(MachineryTest, OnlyTheStrongestHapticOfAFramePlaysAndNoneWhenSwitchedOff)
 }
 
 TEST_F(MachineryTest, AZoneFiltersItsVisitorsAndTimesAStayAcrossAShortGap) {
+    SceneObject& walker = Inactive("Walker");
+    walker.Add<Collider>().Senses = LayerMask::Of({0});
+    walker.Add<Rigidbody>();
+    walker.SetActive(true);
+    Play(3);
+
+    // The zone appears under the walker, as a pay spot does under the hero. Its first frame is as long as a slow
+    // device's, so it hears the walker stay before its first frame hook runs; the stay still counts from now.
     SceneObject& zone = Inactive("Zone");
     zone.Add<Collider>().IsTrigger = true;
     auto& stay = zone.Add<CounterTimeStayInCollider>();
@@ -165,11 +174,12 @@ TEST_F(MachineryTest, AZoneFiltersItsVisitorsAndTimesAStayAcrossAShortGap) {
     forGhosts.Tag = "Ghost";
     forGhosts.OnInteract.Add(this, [&] { heard += 'g'; });
     zone.SetActive(true);
+    Time::SetScale(3);
+    Frames(1);
+    Time::SetScale(1);
     Play(1);
+    EXPECT_NEAR(stay.TimeSomeoneInCollider(), 1, 0.06);
 
-    SceneObject& walker = Inactive("Walker");
-    walker.Add<Collider>().Senses = LayerMask::Of({0});
-    walker.Add<Rigidbody>();
     const auto leaveAndStay = [&](double away, double back) {
         walker.SetActive(false);
         Play(away);
@@ -177,7 +187,6 @@ TEST_F(MachineryTest, AZoneFiltersItsVisitorsAndTimesAStayAcrossAShortGap) {
         Play(back);
         return stay.TimeSomeoneInCollider();
     };
-    EXPECT_NEAR(leaveAndStay(0, 1), 1, 0.06);
     EXPECT_NEAR(leaveAndStay(0.03, 1), 2, 0.1);
     EXPECT_NEAR(leaveAndStay(0.5, 1), 1, 0.06);
     EXPECT_EQ(heard, "+++");
