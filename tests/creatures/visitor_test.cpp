@@ -56,7 +56,22 @@ TEST_F(VisitorTest, TheLineStepsForwardOneAtATime) {
 TEST_F(VisitorTest, ALineLongerThanItsPointsSharesTheLast) {
     Queue().MaxQueue = 20;
     FillQueue();
-    EXPECT_EQ(Queue().QueueLenght(), 20);
+    const std::vector<Vec3> places = Queue().PointsBuilder.BuildQueuePoints();
+    const auto& line = Queue().Waiting();
+    ASSERT_EQ(line.size(), 20u);
+    ASSERT_LT(places.size(), line.size());
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Visitor& visitor = *line[index];
+        EXPECT_EQ(visitor.IndexInQueue(), static_cast<int>(index));
+        const Vec3& place = places[std::min(index, places.size() - 1)];
+        EXPECT_LT(Distance(visitor.Movement->Agent->Destination(), place), 0.01f);
+    }
+    for (std::size_t index = places.size(); index < line.size(); ++index) {
+        const Vec3 standing = line[index]->Object().Position();
+        EXPECT_LT(Distance(standing, places.back()), Distance(standing, places.front())) << index;
+    }
+    EXPECT_LT(Distance(line[0]->Object().Position(), places.front()), 0.4f);
 }
 
 TEST_F(VisitorTest, TheTakeBarDrainsWhenTheCarrierStepsAwayAndThenResumes) {
