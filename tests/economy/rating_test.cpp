@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <fmt/core.h>
+
 #include "economy/economy_test.h"
 #include "economy/profile/profile_window.h"
 #include "economy/rating/level_bar_widget.h"
@@ -104,8 +106,12 @@ TEST_F(RatingTest, AbsurdSavedValuesStillGiveALevelThatPays) {
 TEST_F(RatingTest, ThreeReviewsSurviveARestartAndEarnOnePresent) {
     StartAt(2, 0);
     EarnReviews({4, 3, 2, 5});
-    const std::string firstText = Tab().Reviews().front()->ReviewText->Text;
-    EXPECT_THAT(Prefs().GetString("SavedReview"), testing::StartsWith(R"({"ReviewValues":[{"starValue":0.8)"));
+    const auto text = [](std::size_t card) { return Tab().Reviews().at(card)->ReviewText->Text; };
+    const std::string firstText = text(0);
+    EXPECT_EQ(Prefs().GetString("SavedReview"),
+              fmt::format(R"({{"ReviewValues":[{{"starValue":0.8,"reviewText":"{}"}},)"
+                          R"({{"starValue":0.6,"reviewText":"{}"}},{{"starValue":0.4,"reviewText":"{}"}}]}})",
+                          text(0), text(1), text(2)));
 
     StartAt(2, 0);
     TapAndWait(*Profile().OpenButton);
@@ -128,6 +134,18 @@ TEST_F(RatingTest, ThreeReviewsSurviveARestartAndEarnOnePresent) {
     EXPECT_EQ(Money().Value(), 90);
     EXPECT_EQ(Prefs().GetString("SavedReview"), R"({"ReviewValues":[]})");
     EXPECT_FALSE(Tab().PresentButton->Object().IsActiveSelf());
+}
+
+TEST_F(RatingTest, ScoresSavedAsWidenedFloatsReadTheSameAndAreWrittenBackAsTheyRead) {
+    Prefs().SetString("SavedReview", R"({"ReviewValues":[{"starValue":0.800000011920929,"reviewText":"Boo."},)"
+                                     R"({"starValue":0.6000000238418579,"reviewText":"Eek."}]})");
+    StartAt(2, 0);
+    TapAndWait(*Profile().OpenButton);
+    EXPECT_EQ(Tab().Stars.Value->Text, "3.5/5");
+    EarnReviews({5});
+    EXPECT_THAT(Prefs().GetString("SavedReview"),
+                testing::StartsWith(R"({"ReviewValues":[{"starValue":0.8,"reviewText":"Boo."},)"
+                                    R"({"starValue":0.6,"reviewText":"Eek."},{"starValue":1.0,"reviewText":")"));
 }
 
 TEST_F(RatingTest, OnlyAOneStarReviewCanBeRemovedAndThatRaisesThePresent) {

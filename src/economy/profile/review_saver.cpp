@@ -1,6 +1,8 @@
 #include "economy/profile/review_saver.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,16 @@ ReviewSavableData Parse(const std::string& text) {
     return list.List([](const Json& review) {
         return ReviewValues{Clamp01(review["starValue"].Float()), review["reviewText"].Text()};
     });
+}
+
+/// The shortest decimal that reads back as this float, as a double: 0.8 rather than the 0.800000011920929 that the
+/// float widens to. Saves written either way read back as the same float.
+double AsTheScoreReads(float score) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), score).ptr;
+    double shortest = score;
+    std::from_chars(text.data(), end, shortest);
+    return shortest;
 }
 
 }  // namespace
@@ -34,7 +46,7 @@ void ReviewSaver::Save() const {
     using Value = nlohmann::ordered_json;
     Value list = Value::array();
     for (const ReviewValues& review : _reviews) {
-        list.push_back({{"starValue", review.StarValue}, {"reviewText", review.ReviewText}});
+        list.push_back({{"starValue", AsTheScoreReads(review.StarValue)}, {"reviewText", review.ReviewText}});
     }
     Prefs().SetString(SavingReviewKey, Value{{"ReviewValues", list}}.dump());
     Prefs().Flush();
