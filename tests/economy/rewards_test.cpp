@@ -3,12 +3,14 @@
 #include "creatures/vehicles/bicycle.h"
 #include "creatures/vehicles/bicycle_upgrade.h"
 #include "creatures/vehicles/gyroscooter.h"
+#include "creatures/vehicles/vehicle_setter.h"
 #include "economy/rewards/free_gyroscooter.h"
 #include "economy/rewards/offer_windows.h"
 #include "economy/rewards/reward_managers.h"
 #include "economy/rewards/reward_props.h"
 #include "economy/rewards/vehicle_timer_window.h"
 #include "economy_test.h"
+#include "engine/core/time.h"
 #include "foundation/data/statistics.h"
 #include "locations/activities/room_activity_controller.h"
 #include "services/ads/local_mediation.h"
@@ -145,6 +147,20 @@ TEST_F(RewardsTest, AHeroWhoTravelsOnTheGyroscooterFindsHisBicycleParkedBesideHi
         ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
         EXPECT_LT(Distance(Scenes::Find<Bicycle>()->Object().Position(), TheHero().Object().Position()), 1) << location;
     }
+}
+
+TEST_F(RewardsTest, ARentalKeepsWhatIsLeftOfItsTimeThroughARestartAndAJourney) {
+    StartOnBicycle();
+    EXPECT_LE(Statistics::BicycleTimeLeft(), 30);
+    Play(1.5);
+    Tap(*Windows().VehicleWindow->GetOff);
+    ASSERT_FALSE(TheHero().IsOnBicycle());
+    const float parked = Statistics::BicycleTimeLeft();
+    const double setOff = Time::Now();
+    TravelTo("Location2");
+    ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
+    EXPECT_LE(Statistics::BicycleTimeLeft(), parked);
+    EXPECT_GE(Statistics::BicycleTimeLeft(), parked - (Time::Now() - setOff));
 }
 
 TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {
