@@ -177,6 +177,16 @@ TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts
     EXPECT_EQ(BicycleUpgrade::BikeLevel(), 1);
 }
 
+TEST_F(RewardsTest, ARideOfMoreThanAFullRideShowsItsCountdownWhenItIsResumed) {
+    Statistics::SetGyroscooterTimeLeft(237.8f);
+    StartGame();
+    TravelTo("Location2");
+    ASSERT_TRUE(TheHero().IsOnGyroscooter());
+    Frames(2);
+    EXPECT_TRUE(Windows().VehicleTimerWindow->IsOpen());
+    EXPECT_THAT(Windows().VehicleTimerWindow->TimerText->Text, testing::StartsWith("03:5"));
+}
+
 TEST_F(RewardsTest, OneManagerOffersBothVehiclesInTurn) {
     StartGame();
     for (const char* location : {"Location2", "Location3"}) {
@@ -192,13 +202,22 @@ TEST_F(RewardsTest, OneManagerOffersBothVehiclesInTurn) {
     EXPECT_FALSE(PlayUntil([] { return IsOffered<BicycleRewardProp>() || IsOffered<GyroscooterRewardProp>(); }, 70));
 }
 
-TEST_F(RewardsTest, TheGiftOpensItsWindowWhenOnlySavedTimeIsLeft) {
-    Statistics::SetGyroscooterTimeLeft(20);
+TEST_F(RewardsTest, TheGiftOpensItsWindowWhenNoRideIsSaved) {
     StartGame();
     BuyGiftRoom();
     Play(0.5);
     Tap(*Windows().GyroscooterFreeWindow->GetButton);
     EXPECT_TRUE(TheHero().IsOnGyroscooter());
+}
+
+TEST_F(RewardsTest, TheGiftAddsAFullRideToTheSavedTimeEvenWithNoGyroscooterAbout) {
+    Statistics::SetGyroscooterTimeLeft(60);
+    StartGame();
+    ASSERT_FALSE(Scenes::Find<Gyroscooter>());
+    BuyGiftRoom();
+    Play(0.5);
+    EXPECT_FALSE(Windows().GyroscooterFreeWindow->IsOpen());
+    EXPECT_EQ(Statistics::GyroscooterTimeLeft(), 60 + 60 * Content::Vehicles::GyroscooterMinutes);
 }
 
 TEST_F(RewardsTest, TheGiftExtendsARunningRideWithoutAWindow) {
