@@ -177,6 +177,19 @@ TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts
     EXPECT_EQ(BicycleUpgrade::BikeLevel(), 1);
 }
 
+TEST_F(RewardsTest, AnUpgradeEarnedWithNoBicycleReachesTheSave) {
+    StartOnBicycle();
+    OpenUpgradeWindow();
+    Statistics::SetBicycleTimeLeft(0.1f);
+    // Long enough for whatever the ride left unsaved to be saved.
+    Play(6);
+    ASSERT_FALSE(Scenes::Find<Bicycle>());
+    Watch(UpgradeWindow());
+    Play(6);
+    // A killed game finds in its save only what has been flushed.
+    EXPECT_FALSE(Prefs().All().at("BikeLevel").IsChanged);
+}
+
 TEST_F(RewardsTest, ARideOfMoreThanAFullRideShowsItsCountdownWhenItIsResumed) {
     Statistics::SetGyroscooterTimeLeft(237.8f);
     StartGame();
