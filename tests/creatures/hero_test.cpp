@@ -127,6 +127,31 @@ TEST_F(HeroTest, GetsOffAndOnAgainWithThePanel) {
     EXPECT_EQ(panel.CanvasGroup->Alpha, 0);
 }
 
+TEST_F(HeroTest, ThePanelTakesNoTouchDuringARevivalAndIsOfferedAgainAfterIt) {
+    PutHeroAt(OpenFloor);
+    const Bicycle& bicycle = RideBicycle(0);
+    Visitor& fainted = NewVisitor(OpenFloor);
+    bool hasStoodUp = false;
+    fainted.OnStandUpEvent.Add(this, [&] { hasStoodUp = true; });
+    fainted.Faint();
+    ASSERT_TRUE(PlayUntil([] { return IsInputLocked(); }, 1));
+    // The revival has parked the bicycle at his feet, and its zone has had time to grow round him.
+    Play(0.7);
+    EXPECT_FALSE(bicycle.IsActive());
+    const VehicleWindow& panel = *Windows().VehicleWindow;
+    TapAt(Vec2(panel.GetOn->Object().Position()));
+    EXPECT_FALSE(TheHero().IsOnVehicle());
+
+    const SceneObject& bucket = *TheHero().Model->Get<HeroToolsHolder>()->Bucket;
+    ASSERT_TRUE(PlayUntil([&] { return hasStoodUp; }, 2));
+    Play(1);
+    EXPECT_FALSE(IsInputLocked());
+    EXPECT_FALSE(bucket.IsActiveSelf());
+    EXPECT_EQ(panel.CanvasGroup->Alpha, 1);
+    TapAt(Vec2(panel.GetOn->Object().Position()));
+    EXPECT_TRUE(bicycle.IsActive());
+}
+
 TEST_F(HeroTest, ThePassengersOfAnExpiredBicycleWalkOut) {
     for (const bool isParked : {false, true}) {
         const Ref bicycle = RideBicycle(2);

@@ -3,12 +3,14 @@
 #include "creatures/vehicles/bicycle.h"
 #include "creatures/vehicles/bicycle_upgrade.h"
 #include "creatures/vehicles/gyroscooter.h"
+#include "creatures/vehicles/vehicle_setter.h"
 #include "economy/rewards/free_gyroscooter.h"
 #include "economy/rewards/offer_windows.h"
 #include "economy/rewards/reward_managers.h"
 #include "economy/rewards/reward_props.h"
 #include "economy/rewards/vehicle_timer_window.h"
 #include "economy_test.h"
+#include "engine/core/time.h"
 #include "foundation/data/statistics.h"
 #include "locations/activities/room_activity_controller.h"
 #include "services/ads/local_mediation.h"
@@ -147,6 +149,20 @@ TEST_F(RewardsTest, AHeroWhoTravelsOnTheGyroscooterFindsHisBicycleParkedBesideHi
     }
 }
 
+TEST_F(RewardsTest, ARentalKeepsWhatIsLeftOfItsTimeThroughARestartAndAJourney) {
+    StartOnBicycle();
+    EXPECT_LE(Statistics::BicycleTimeLeft(), 30);
+    Play(1.5);
+    Tap(*Windows().VehicleWindow->GetOff);
+    ASSERT_FALSE(TheHero().IsOnBicycle());
+    const float parked = Statistics::BicycleTimeLeft();
+    const double setOff = Time::Now();
+    TravelTo("Location2");
+    ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
+    EXPECT_LE(Statistics::BicycleTimeLeft(), parked);
+    EXPECT_GE(Statistics::BicycleTimeLeft(), parked - (Time::Now() - setOff));
+}
+
 TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {
     StartOnBicycle();
     Statistics::SetBicycleTimeLeft(3930.5f);
@@ -159,6 +175,29 @@ TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts
     EXPECT_FALSE(Windows().VehicleTimerWindow->IsOpen());
     Watch(UpgradeWindow());
     EXPECT_EQ(BicycleUpgrade::BikeLevel(), 1);
+}
+
+TEST_F(RewardsTest, AnUpgradeEarnedWithNoBicycleReachesTheSave) {
+    StartOnBicycle();
+    OpenUpgradeWindow();
+    Statistics::SetBicycleTimeLeft(0.1f);
+    // Long enough for whatever the ride left unsaved to be saved.
+    Play(6);
+    ASSERT_FALSE(Scenes::Find<Bicycle>());
+    Watch(UpgradeWindow());
+    Play(6);
+    // A killed game finds in its save only what has been flushed.
+    EXPECT_FALSE(Prefs().All().at("BikeLevel").IsChanged);
+}
+
+TEST_F(RewardsTest, ARideOfMoreThanAFullRideShowsItsCountdownWhenItIsResumed) {
+    Statistics::SetGyroscooterTimeLeft(237.8f);
+    StartGame();
+    TravelTo("Location2");
+    ASSERT_TRUE(TheHero().IsOnGyroscooter());
+    Frames(2);
+    EXPECT_TRUE(Windows().VehicleTimerWindow->IsOpen());
+    EXPECT_THAT(Windows().VehicleTimerWindow->TimerText->Text, testing::StartsWith("03:5"));
 }
 
 TEST_F(RewardsTest, OneManagerOffersBothVehiclesInTurn) {
@@ -176,13 +215,22 @@ TEST_F(RewardsTest, OneManagerOffersBothVehiclesInTurn) {
     EXPECT_FALSE(PlayUntil([] { return IsOffered<BicycleRewardProp>() || IsOffered<GyroscooterRewardProp>(); }, 70));
 }
 
-TEST_F(RewardsTest, TheGiftOpensItsWindowWhenOnlySavedTimeIsLeft) {
-    Statistics::SetGyroscooterTimeLeft(20);
+TEST_F(RewardsTest, TheGiftOpensItsWindowWhenNoRideIsSaved) {
     StartGame();
     BuyGiftRoom();
     Play(0.5);
     Tap(*Windows().GyroscooterFreeWindow->GetButton);
     EXPECT_TRUE(TheHero().IsOnGyroscooter());
+}
+
+TEST_F(RewardsTest, TheGiftAddsAFullRideToTheSavedTimeEvenWithNoGyroscooterAbout) {
+    Statistics::SetGyroscooterTimeLeft(60);
+    StartGame();
+    ASSERT_FALSE(Scenes::Find<Gyroscooter>());
+    BuyGiftRoom();
+    Play(0.5);
+    EXPECT_FALSE(Windows().GyroscooterFreeWindow->IsOpen());
+    EXPECT_EQ(Statistics::GyroscooterTimeLeft(), 60 + 60 * Content::Vehicles::GyroscooterMinutes);
 }
 
 TEST_F(RewardsTest, TheGiftExtendsARunningRideWithoutAWindow) {

@@ -23,7 +23,7 @@ void Bicycle::Created() {
         wagon->OnItemTaken.Add(this, announce);
         wagon->OnItemGetted.Add(this, announce);
     }
-    SetTimeRemaining(MaxTimeForRiding);
+    Vehicle::Created();
 }
 
 float Bicycle::TimeRemaining() const {

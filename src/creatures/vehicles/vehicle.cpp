@@ -12,7 +12,8 @@ void Vehicle::Created() {
 }
 
 void Vehicle::FirstFrame() {
-    if (TimeRemaining() <= MaxTimeForRiding) Locator::UIManager()->VehicleTimerWindow->Open(*this);
+    // Gifts can take the time past one full ride; that ride is counted down too.
+    if (TimeRemaining() > 0) Locator::UIManager()->VehicleTimerWindow->Open(*this);
 }
 
 void Vehicle::Frame() {

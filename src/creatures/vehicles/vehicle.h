@@ -22,6 +22,7 @@ public:
     virtual void DropOff();
 
 protected:
+    /// A new rental gets a full ride; one in progress keeps the time that it has left.
     void Created() override;
     void Frame() override;
 

@@ -6,12 +6,17 @@
 #include "foundation/helpers/canvas_group_extension.h"
 #include "foundation/locator.h"
 #include "ui/buttons/my_button.h"
+#include "ui/input/input_manager.h"
 
 namespace Gameplay {
 namespace {
 
 VehicleWindow& Panel() {
     return *Locator::UIManager()->VehicleWindow;
+}
+
+bool IsInputLocked() {
+    return InputManager::Instance()->Locker.IsLocked();
 }
 
 }  // namespace
@@ -38,12 +43,28 @@ void VehicleWindow::ShowFromManager() {
 }
 
 void VehicleSetter::Created() {
-    EnterTrigger->OnInteract.Add(this, &VehicleSetter::ShowVehicleWindow);
-    ExitTrigger->OnInteract.Add(this, &VehicleSetter::HideVehicleWindow);
+    EnterTrigger->OnInteract.Add(this, &VehicleSetter::HeroEntered);
+    ExitTrigger->OnInteract.Add(this, &VehicleSetter::HeroLeft);
+    InputManager::Instance()->Locker.OnLockChange.Add(this, &VehicleSetter::InputLockChanged);
+}
+
+void VehicleSetter::HeroEntered() {
+    _isHeroInZone = true;
+    ShowVehicleWindow();
+}
+
+void VehicleSetter::HeroLeft() {
+    _isHeroInZone = false;
+    HideVehicleWindow();
+}
+
+void VehicleSetter::InputLockChanged(bool isLocked) {
+    if (!_isHeroInZone) return;
+    isLocked ? HideVehicleWindow() : ShowVehicleWindow();
 }
 
 void VehicleSetter::ShowVehicleWindow() {
-    if (Locator::Hero()->IsOnVehicle()) return;
+    if (Locator::Hero()->IsOnVehicle() || IsInputLocked()) return;
     std::exchange(_getOnClicks, Panel().GetOn->OnClick.Add(this, &VehicleSetter::GetOn)).Dispose();
     Panel().Enable(true);
     Panel().SetRiding(false);
@@ -60,6 +81,8 @@ void VehicleSetter::GetOn() {
     _getOnClicks.Dispose();
     if (Locator::Hero()->IsOnVehicle()) return;
     Locator::Hero()->SetVehicleActive(true, *Vehicle);
+    // Mounting switches the zone off, which reports no exit.
+    _isHeroInZone = false;
     std::exchange(_getOffClicks, Panel().GetOff->OnClick.Add(this, &VehicleSetter::GetOff)).Dispose();
     Panel().SetRiding(true);
 }

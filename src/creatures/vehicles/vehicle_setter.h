@@ -31,13 +31,15 @@ private:
     void Created() override;
 };
 
-/// The zone around a parked vehicle in which the hero is offered a ride.
+/// The zone around a parked vehicle in which the hero is offered a ride. A chore locks the input and may park the
+/// bicycle at his feet: the panel waits for its end.
 class VehicleSetter : public Component {
 public:
     Ref<Gameplay::Vehicle> Vehicle;
     Ref<Gameplay::EnterTrigger> EnterTrigger;
     Ref<Gameplay::ExitTrigger> ExitTrigger;
 
+    /// Nothing while he rides, or while the input is locked.
     void ShowVehicleWindow();
     void HideVehicleWindow();
     void GetOn();
@@ -46,8 +48,13 @@ public:
 private:
     void Created() override;
 
+    void HeroEntered();
+    void HeroLeft();
+    void InputLockChanged(bool isLocked);
+
     Subscription _getOnClicks;
     Subscription _getOffClicks;
+    bool _isHeroInZone = false;
 };
 
 }  // namespace Gameplay

@@ -4,7 +4,9 @@
 
 #include "creatures/hero/hero.h"
 #include "creatures/vehicles/gyroscooter.h"
+#include "economy/rewards/reward_managers.h"
 #include "engine/scene/scenes.h"
+#include "foundation/data/statistics.h"
 #include "foundation/locator.h"
 #include "locations/rooms/room_model.h"
 #include "ui/buttons/my_button.h"
@@ -14,6 +16,14 @@ namespace {
 
 void AddFullRide(Gyroscooter& scooter) {
     scooter.SetTimeRemaining(scooter.TimeRemaining() + scooter.MaxTimeForRiding);
+}
+
+/// The length of a full ride on the gyroscooters that the template makes.
+float FullRideOf(const Template& gyroscooter) {
+    SceneObject& sample = gyroscooter.BuildInactive();
+    const float seconds = sample.Get<Gyroscooter>()->MaxTimeForRiding;
+    sample.DestroyImmediate();
+    return seconds;
 }
 
 }  // namespace
@@ -40,8 +50,11 @@ void FreeGyroscooter::Created() {
 }
 
 void FreeGyroscooter::OnRoomBought() {
+    GyroscooterFreeWindow& window = *Locator::UIManager()->GyroscooterFreeWindow;
+    if (!BaseVehicleRewardManager::ObtainGyroscooter()) return window.Open();
+    // A rental in progress has its time saved, whether or not its gyroscooter is in the world now.
     if (Gyroscooter* scooter = Scenes::Find<Gyroscooter>()) return AddFullRide(*scooter);
-    Locator::UIManager()->GyroscooterFreeWindow->Open();
+    Statistics::SetGyroscooterTimeLeft(Statistics::GyroscooterTimeLeft() + FullRideOf(window.GyroscooterPrefab));
 }
 
 void GyroscooterFreeWindow::Created() {

@@ -12,7 +12,8 @@ void GrantGyroscooterRide(const Template& gyroscooter);
 /// Puts the hero back on a rental that still has time, unless its gyroscooter is still in the world.
 void ResumeGyroscooterRide(const Template& gyroscooter);
 
-/// The gift that comes with buying a room.
+/// The gift that comes with buying a room: a full ride more for a rental in progress, or else the window that offers a
+/// ride.
 class FreeGyroscooter : public Component {
 public:
     Ref<RoomModel> Room;
