@@ -51,6 +51,7 @@ void BaseMovement::StopMove() {
 
 void BaseMovement::SetSpeedModifier(float modifier) {
     if (!_defaultPace) _defaultPace = {Agent->Speed, Agent->Acceleration};
+    _speedModifier = modifier;
     Agent->Speed = _defaultPace->Speed * modifier;
     Agent->Acceleration = _defaultPace->Acceleration * modifier;
 }

@@ -37,6 +37,8 @@ public:
 
     /// Relative to the agent's own speed and acceleration, not to the last modifier.
     void SetSpeedModifier(float modifier);
+    /// The last one set, so that a hurry can be undone.
+    float SpeedModifier() const { return _speedModifier; }
     /// Off while the creature is carried.
     void SetActive(bool isActive);
 
@@ -61,6 +63,7 @@ private:
     Action<> _onArrive;
     Tween _turn;
     double _timeLastUpdatePath = -1;
+    float _speedModifier = 1;
     float _arriveDistance = 0.1f;
     bool _isInPoint = true;
     bool _isMoving = false;

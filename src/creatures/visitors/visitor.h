@@ -77,6 +77,7 @@ public:
     void LookAt(const SceneObject& target) { Movement->LookAt(target); }
     void StopMove() { Movement->StopMove(); }
     void SetSpeedModifier(float modifier) { Movement->SetSpeedModifier(modifier); }
+    float SpeedModifier() const { return Movement->SpeedModifier(); }
     bool IsInPoint() const { return Movement->IsInPoint(); }
     /// Walks to the location's exit and returns to the pool there.
     void Leave();

@@ -64,37 +64,70 @@ Routine ExhibitLogic::ScareRoutine() {
     co_await Seconds(DelayBeforeScream);
     OnScareVisitor(_visitor);
     co_await Seconds(MaxTimeLookingExhibit - DelayBeforeScream);
-    EndViewing();
+    FinishViewing();
 }
 
 void ExhibitLogic::RemoveVisitor() {
     _screamRoutine.Stop();
-    EndViewing();
+    if (Gameplay::Visitor* runner = EndFlight()) runner->SetAnimationPreset(VisitorPreset::Default);
+    RaiseEndOfViewing();
+    Vacate();
 }
 
-void ExhibitLogic::EndViewing() {
+void ExhibitLogic::FinishViewing() {
+    RaiseEndOfViewing();
+    // One that runs is handed on at the flee point: sent on now, it would run instead of going where it was sent.
+    if (_visitor && !RunAway) OnVisitorMovesOn(*this, *_visitor);
+    // Read after the handlers, which may have let the group go.
+    Gameplay::Visitor* visitor = Vacate();
+    if (visitor && RunAway) SendRunning(*visitor);
+}
+
+void ExhibitLogic::RaiseEndOfViewing() {
     _viewing.Renew();
     OnVisitorEndScaring(*this, _visitor);
+}
+
+Gameplay::Visitor* ExhibitLogic::Vacate() {
     Gameplay::Visitor* visitor = std::exchange(_visitor, nullptr);
-    if (!visitor) return;
-    visitor->SetAnimationPreset(VisitorPreset::Default);
-    if (RunAway) SendRunning(*visitor);
+    if (visitor) visitor->SetAnimationPreset(VisitorPreset::Default);
+    return visitor;
 }
 
 void ExhibitLogic::SendRunning(Gameplay::Visitor& visitor) {
     constexpr float ArriveDistance = 2;
-    const auto recover = [this, &visitor] {
-        visitor.OnStandUpEvent.RemoveAllOf(*this);
-        visitor.SetAnimationPreset(VisitorPreset::Thinking);
-        visitor.SetSpeedModifier(visitor.RunSpeedModifier);
-    };
-    const auto tumble = [this, &visitor, recover] {
-        visitor.SetAnimationPreset(VisitorPreset::Default);
-        visitor.OnStandUpEvent.Add(this, recover);
-    };
+    EndFlight();
+    _flight = Flight{visitor, visitor.Visit()->Life(), visitor.SpeedModifier()};
     visitor.SetSpeedModifier(visitor.ScaryRunSpeedModifier);
     visitor.SetAnimationPreset(VisitorPreset::ScaryRun);
-    visitor.MoveTo(RunAwayPoint->Position(), RunAwayPoint->Rotation(), ArriveDistance, {this, tumble});
+    visitor.MoveTo(RunAwayPoint->Position(), RunAwayPoint->Rotation(), ArriveDistance,
+                   {&_fleeing, [this] { ReachFleePoint(); }});
+}
+
+void ExhibitLogic::ReachFleePoint() {
+    Gameplay::Visitor* runner = Runner();
+    if (!runner) return;
+    runner->SetAnimationPreset(VisitorPreset::Default);
+    runner->OnStandUpEvent.Add(&_fleeing, [this] { StandUpAfterFlight(); });
+}
+
+void ExhibitLogic::StandUpAfterFlight() {
+    Gameplay::Visitor* runner = EndFlight();
+    if (!runner) return;
+    runner->SetAnimationPreset(VisitorPreset::Thinking);
+    OnVisitorMovesOn(*this, *runner);
+}
+
+Gameplay::Visitor* ExhibitLogic::Runner() const {
+    return _flight && _flight->Visit.IsAlive() ? _flight->Runner.Get() : nullptr;
+}
+
+Gameplay::Visitor* ExhibitLogic::EndFlight() {
+    _fleeing.Renew();
+    Gameplay::Visitor* runner = Runner();
+    if (runner) runner->SetSpeedModifier(_flight->FormerSpeedModifier);
+    _flight.reset();
+    return runner;
 }
 
 void ExhibitLogic::Break() {

@@ -63,8 +63,8 @@ void RoomStatePickingVisitors::ShowSickEmoji() {
 void RoomStateFrighteningVisitors::Init(ScaringRoomAI& target, Utils::StateMachine<ScaringRoomAI>& stateMachine) {
     State::Init(target, stateMachine);
     for (const auto& exhibit : target.Room().ExhibitsHolder->ExhibitLogics()) {
-        exhibit->OnVisitorEndScaring.Add(this, [this](ExhibitLogic&, Visitor* visitor) {
-            if (IsCurrentState) SendToFreeExhibit(visitor);
+        exhibit->OnVisitorMovesOn.Add(this, [this](const ExhibitLogic& left, Visitor& visitor) {
+            if (IsCurrentState) SendToFreeExhibit(&visitor, &left);
         });
     }
 }
@@ -82,9 +82,9 @@ void RoomStateFrighteningVisitors::Enter() {
     Target->Actors().WakeBoughtActors();
 }
 
-void RoomStateFrighteningVisitors::SendToFreeExhibit(Visitor* visitor) {
-    const auto free =
-        Target->Room().ExhibitsHolder->BoughtWhere([](const ExhibitLogic& exhibit) { return !exhibit.HaveVisitor(); });
+void RoomStateFrighteningVisitors::SendToFreeExhibit(Visitor* visitor, const ExhibitLogic* left) {
+    const auto free = Target->Room().ExhibitsHolder->BoughtWhere(
+        [left](const ExhibitLogic& exhibit) { return !exhibit.HaveVisitor() && &exhibit != left; });
     if (const auto exhibit = GetRandomElement(free)) exhibit->AddNewVisitor(visitor);
 }
 

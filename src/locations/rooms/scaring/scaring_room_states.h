@@ -39,7 +39,8 @@ public:
     void Exit() override;
 
 private:
-    void SendToFreeExhibit(Visitor* visitor);
+    /// Never back to the exhibit that it `left`.
+    void SendToFreeExhibit(Visitor* visitor, const ExhibitLogic* left = nullptr);
 
     double _timeStartFrightenState = 0;
     bool _actorBoughtAtStart = false;
