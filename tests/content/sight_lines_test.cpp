@@ -1,4 +1,6 @@
+#include "creatures/actors/actor.h"
 #include "economy/money_takers/money_taker_logic.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics.h"
 #include "engine/core/area.h"
@@ -6,6 +8,7 @@
 #include "engine/rendering/mesh_renderer.h"
 #include "engine/rendering/model.h"
 #include "locations/room_test.h"
+#include "locations/rooms/room_logic.h"
 
 namespace Testing {
 namespace {
@@ -41,6 +44,10 @@ bool Overlap(const Area& a, const Area& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
+float DistanceFromCamera(const SceneObject& object) {
+    return Camera::Main()->WorldToViewport(object.Position()).z;
+}
+
 using SightLines = RoomTest;
 
 TEST_F(SightLines, TheHeroNeverHidesThePriceThatHePays) {
@@ -63,6 +70,39 @@ TEST_F(SightLines, TheHeroNeverHidesThePriceThatHePays) {
             labels, [&](const Ref<Label>& label) { return label->Text == std::to_string(seller.RemainingPrice()); });
         ASSERT_NE(price, labels.end());
         EXPECT_FALSE(Overlap(DrawnArea(**price), DrawnArea(TheHero().Object())));
+    }
+}
+
+TEST_F(SightLines, ASuperRoomsSwollenActorsHideNoVisitorWhileTheyScream) {
+    Open("Location1", "Ballroom",
+         {"sheet_ghost", "coffin", "crystal_ball", "gramophone", "Actor1", "Actor2", "Capacity1", "Capacity2"});
+    ASSERT_TRUE(Hub->BaseRoomLogic->Object().Get<ScaringRoomLogic>()->IsScaleUpActorOnScream);
+    std::vector<Ref<Actor>> actors = Hub->BaseRoomLogic->ActorHolder.ActiveActors();
+    ASSERT_EQ(actors.size(), 2u);
+    const auto areScreaming = [&] {
+        return std::ranges::all_of(actors, [](const Ref<Actor>& actor) {
+            return actor->Object().GetInChildren<Animator>()->StateName() == "scream";
+        });
+    };
+    // From the hall, and from inside the room, where the camera swings aside.
+    for (const Vec3& heroPlace : {Vec3(0, 0, -3), Vec3(0, 0, 1.5)}) {
+        SCOPED_TRACE(testing::Message() << "with the hero " << heroPlace.z << " from the door");
+        PutHeroAt(Hub->Object().ToWorld(heroPlace));
+        const Group group = Fill();
+        ASSERT_TRUE(PlayUntil(areScreaming, 60));
+        int frames = 0;
+        for (; Hub->BaseRoomAI->VisitorsCount() > 0; ++frames) {
+            for (const auto& visitor : group) {
+                const Area seen = DrawnArea(visitor->Object());
+                for (const auto& actor : actors) {
+                    if (DistanceFromCamera(actor->Object()) > DistanceFromCamera(visitor->Object())) continue;
+                    ASSERT_FALSE(Overlap(DrawnArea(actor->Object()), seen)) << "after " << frames << " frames";
+                }
+            }
+            Frames();
+        }
+        EXPECT_GT(frames, 30);
+        ASSERT_TRUE(SeeOff(group));
     }
 }
 
