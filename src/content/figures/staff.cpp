@@ -114,7 +114,7 @@ Employee& AddEmployee(SceneObject& location, const Vec3& position, const Employe
     return employee;
 }
 
-CagedActor AddActor(SceneObject& room, const Vec3& position, const Vec3& scarePosition, const Id& id,
+CagedActor AddActor(SceneObject& room, const Vec3& position, const ScarePlace& scare, const Id& id,
                     const std::vector<std::string>& costumes) {
     const Color aura = FindCostume(costumes.at(0)).Aura;
     SceneObject& place = AddFacingCamera(room, "Cage", position);
@@ -130,7 +130,8 @@ CagedActor AddActor(SceneObject& room, const Vec3& position, const Vec3& scarePo
     actor.Movement = AddMovement(root, GameLayers::Actor, ActorSpeed);
     actor.Movement->Animators = actor.Animators;
     AddSleep(actor);
-    return {{actor, actor.Cage, place, room.AddChild("Scare point", scarePosition)}, looks};
+    return {{actor, actor.Cage, place, room.AddChild("Scare point", scare.Position).SetLocalRotation(scare.Facing)},
+            looks};
 }
 
 }  // namespace Content

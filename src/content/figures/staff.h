@@ -23,9 +23,15 @@ struct CagedActor {
     ActorUpgrade& Looks;
 };
 
-/// An actor in its cage at `position`, facing the camera, who walks to `scarePosition` to scream. `costumes` are the
-/// ids of those on offer.
-CagedActor AddActor(SceneObject& room, const Vec3& position, const Vec3& scarePosition, const Id& id,
+/// Where an actor screams, and which way it faces there.
+struct ScarePlace {
+    Vec3 Position;
+    Quat Facing;
+};
+
+/// An actor in its cage at `position`, facing the camera, who walks to `scare` to scream. `costumes` are the ids of
+/// those on offer.
+CagedActor AddActor(SceneObject& room, const Vec3& position, const ScarePlace& scare, const Id& id,
                     const std::vector<std::string>& costumes);
 
 }  // namespace Content

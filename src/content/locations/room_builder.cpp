@@ -43,15 +43,22 @@ constexpr float YawPerUnitAside = 11;
 
 struct ActorCorner {
     Vec3 Rest;
-    Vec3 Scare;
+    ScarePlace Scare;
     Vec3 Spot;
 };
 
-/// A super room needs all its stands for exhibits, so its cages take the front corners and are paid for outside.
+/// A super room needs all its stands for exhibits, so its cages take the front corners and are paid for outside. Its
+/// actors swell as they scream, so they scream from between the back stands, behind the visitors, and face the camera.
 ActorCorner CornerOf(RoomKind kind, std::size_t actor) {
-    if (kind != RoomKind::Super) return {RoomLayout::Stands.back(), {0.9f, 0, 3.2f}, RoomLayout::ActorSpots[0]};
+    if (kind != RoomKind::Super) {
+        const Vec3 rest = RoomLayout::Stands.back();
+        const Vec3 scare{0.9f, 0, 3.2f};
+        return {rest, {scare, LookRotation(scare - rest)}, RoomLayout::ActorSpots[0]};
+    }
     const float side = actor == 0 ? -1 : 1;
-    return {{3.7f * side, 0, 1.4f}, {2.5f * side, 0, 2}, {actor == 0 ? -3.3f : 0, 0, RoomLayout::UpgradeSpot.z}};
+    return {{3.7f * side, 0, 1.4f},
+            {{1.5f * side, 0, 7.1f}, TowardsCamera},
+            {actor == 0 ? -3.3f : 0, 0, RoomLayout::UpgradeSpot.z}};
 }
 
 class RoomBuilder {

@@ -58,6 +58,49 @@ Picture& Unsquash(Picture& picture) {
     return picture;
 }
 
+/// Keeps what is left to pay in view while the hero pays. He would hide the price wherever it lay on the plate, so it
+/// floats at his feet then, drawn over the world, where neither he nor his load covers it.
+class PriceTag : public Component {
+public:
+    Ref<CounterTimeStayInCollider> Payer;
+    /// The price on the plate, which the tag stands in for.
+    Ref<BubbleWidget> OnPlate;
+    Ref<Label> Text;
+
+private:
+    /// From the hero's feet down the screen, in scene units: clear of his shoes.
+    static constexpr float BelowFeet = 1.2f;
+    static constexpr float GlideRate = 15;
+
+    void Frame() override {
+        const Hero* hero = Locator::Hero();
+        const bool isPaying = hero && Payer->IsSomeoneInCollider();
+        SceneObject& board = *Text->Object().Parent();
+        SceneObject& plateLabel = OnPlate->Label->Object();
+        if (board.IsActiveSelf() != isPaying) {
+            // It rises from where the price lies on the plate, and sinks back there.
+            board.SetActive(isPaying);
+            board.SetPosition(plateLabel.Position());
+            plateLabel.SetActive(!isPaying);
+        }
+        if (!isPaying) return;
+        Text->Text = OnPlate->Text();
+        const Vec3 belowFeet = hero->Object().Position() + board.Rotation() * Vec3(0, -BelowFeet, 0);
+        board.SetPosition(Lerp(board.Position(), belowFeet, Time::Delta() * GlideRate));
+    }
+};
+
+void AddPriceTag(PaySpot& spot) {
+    SceneObject& board = AddFloatingCanvas(spot.Object(), "Price tag", {});
+    spot.CanvasGroups.emplace_back(board.Add<CanvasGroup>());
+    board.SetActive(false);
+    auto& tag = spot.Object().Add<PriceTag>();
+    tag.Payer = spot.CounterStaying;
+    tag.OnPlate = spot.Bubble;
+    // As large as the price on the swollen plate looks.
+    tag.Text = AddLabel(board, "", 34, {{}, {80, 36}});
+}
+
 void DressPaySpot(PaySpot& spot, Sprite icon, Color corners) {
     SceneObject& zone = spot.Object();
     spot.TriggerCollider = zone.Get<Collider>();
@@ -73,6 +116,7 @@ void DressPaySpot(PaySpot& spot, Sprite icon, Color corners) {
     Unsquash(AddImage(plate, "💵", {{25, 9}, {28, 28}}));
     spot.Bubble = plate.Add<BubbleWidget>();
     spot.Bubble->Label = Unsquash(AddLabel(plate, "", 29, {{25, -25}, {66, 30}}));
+    AddPriceTag(spot);
 }
 
 CanvasGroup& DressPlace(SceneObject& zone, Sprite icon, std::string title, Color colour, void (*prop)(Pen),

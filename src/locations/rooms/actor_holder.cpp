@@ -9,7 +9,7 @@ namespace Gameplay {
 
 void ActorInf::WalkOut(Action<> onArrive) const {
     Actor->SetMove();
-    Actor->MoveTo(Scares->Position(), BaseMovement::DefaultDistance, std::move(onArrive));
+    Actor->MoveTo(Scares->Position(), Scares->Rotation(), BaseMovement::DefaultDistance, std::move(onArrive));
 }
 
 void ActorInf::WalkBack(Action<> onArrive) const {

@@ -15,7 +15,7 @@ class CageLock;
 struct ActorInf {
     Ref<Gameplay::Actor> Actor;
     Ref<Gameplay::CageLock> CageLock;
-    /// Where it rests and which way it faces there, and where it screams.
+    /// Where it rests and where it screams, and which way it faces at each.
     Ref<SceneObject> Default;
     Ref<SceneObject> Scares;
 
