@@ -80,6 +80,14 @@ TEST_F(IncomeTest, TheOfferPaysOncePlainOrDoubledAndTimeInTheGameEarnsNothing) {
     EXPECT_FALSE(Offer().IsOpen());
 }
 
+TEST_F(IncomeTest, MinutesPlayedBeforeAKillAreNotPaidAsTimeAway) {
+    StartGame({Nursery});
+    Play(80);
+    KillRun();
+    ComeBackAfter(4 * Minute);
+    EXPECT_FALSE(Offer().IsOpen()) << "paid for " << Offer().IncomeText->Text;
+}
+
 TEST(LocationProgressTest, SharesAreRoundedUpExactly) {
     const struct {
         LocationProgress Progress;

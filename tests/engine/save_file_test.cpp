@@ -1,11 +1,14 @@
 #include "engine/device/save_file.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,45 @@ public:
 private:
     void (*_handler)(int);
     rlimit _limit{};
+};
+
+/// While it exists, no file can grow and the log's index cannot be made, and the system gives `cause` as the reason:
+/// with ENOSPC, SQLite sees what it sees on a real full disk.
+class DeviceThatCannotGrow {
+public:
+    explicit DeviceThatCannotGrow(int cause) {
+        reason = cause;
+        real = sqlite3_vfs_find(nullptr);
+        _refusing = *real;
+        _refusing.zName = "cannot-grow";
+        _refusing.xOpen = Open;
+        _refusing.xGetLastError = [](sqlite3_vfs*, int, char*) { return reason; };
+        sqlite3_vfs_register(&_refusing, 1);
+    }
+    ~DeviceThatCannotGrow() { sqlite3_vfs_unregister(&_refusing); }
+    DeviceThatCannotGrow(const DeviceThatCannotGrow&) = delete;
+    DeviceThatCannotGrow& operator=(const DeviceThatCannotGrow&) = delete;
+
+private:
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int opened = real->xOpen(real, name, file, flags, outFlags);
+        if (file->pMethods) file->pMethods = &RefusingFormOf(file->pMethods);
+        return opened;
+    }
+
+    static const sqlite3_io_methods& RefusingFormOf(const sqlite3_io_methods* methods) {
+        static std::map<const sqlite3_io_methods*, sqlite3_io_methods> forms;
+        sqlite3_io_methods& refusing = forms.try_emplace(methods, *methods).first->second;
+        refusing.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) {
+            return reason == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+        };
+        refusing.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_IOERR_SHMSIZE; };
+        return refusing;
+    }
+
+    static inline sqlite3_vfs* real = nullptr;
+    static inline int reason = 0;
+    sqlite3_vfs _refusing{};
 };
 
 class SaveFileTest : public Testing::RunTest {
@@ -153,6 +195,23 @@ TEST_F(SaveFileTest, AFailedFlushIsReportedOnceAndTriedAgain) {
         save.Flush();
     }
     EXPECT_EQ(SavedMoney(), 70);
+}
+
+TEST_F(SaveFileTest, AFullDeviceIsToldFromMissingRightsAndTheSaveIsKept) {
+    SaveMoney(40);
+    const std::string saved = ContentsOf(Path);
+    const std::pair<int, const char*> causes[] = {
+        {ENOSPC, "save.db: no space is left on its device; free some space there, or choose another --data-dir"},
+        {EDQUOT, "no space is left"},
+        {EACCES, "mend its rights"}};
+    for (const auto& [cause, message] : causes) {
+        for (const std::string& folder : {Folder, Folder + "/fresh"}) {
+            const DeviceThatCannotGrow device(cause);
+            EXPECT_THAT([&] { SaveFile{folder}; }, testing::ThrowsMessage<StartupError>(HasSubstr(message))) << folder;
+        }
+    }
+    EXPECT_EQ(ContentsOf(Path), saved);
+    EXPECT_EQ(SavedMoney(), 40);
 }
 
 TEST_F(SaveFileTest, AKilledProcessLeavesAWholeFlush) {

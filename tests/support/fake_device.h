@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/device/device.h"
@@ -28,6 +29,10 @@ public:
     explicit FakeDevice(std::string dataFolder = {});
 
     void PassSeconds(double seconds) { _passedSeconds += seconds; }
+    /// As when the game is killed: what was not flushed is lost, and nothing written from now on reaches the save.
+    void Kill();
+    /// Opens the save as the next start of the game finds it.
+    void Reopen();
 
     Engine::KeyValueStore& Store() override { return *_store; }
     std::string DataFolder() override { return _dataFolder.empty() ? _temp.Path() : _dataFolder; }
@@ -47,8 +52,12 @@ public:
     bool NeverSleeps = false;
 
 private:
+    std::unique_ptr<Engine::KeyValueStore> OpenSave();
+
     std::string _dataFolder;
     TempFolder _temp;
+    /// What the store in memory has flushed, where a save file would hold it.
+    std::map<std::string, Engine::KeyValueStore::Value, std::less<>> _flushed;
     std::unique_ptr<Engine::KeyValueStore> _store;
     double _passedSeconds = 0;
 };

@@ -29,6 +29,13 @@ void RunTest::RestartRun() {
     _run = std::make_unique<Engine::Run>(RunSetup{.Log = &Logged, .Machine = &Machine});
 }
 
+void RunTest::KillRun() {
+    Machine.Kill();
+    _run.reset();
+    Machine.Reopen();
+    RestartRun();
+}
+
 void RunTest::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         Machine.PassSeconds(FrameTime);

@@ -33,6 +33,8 @@ protected:
 
     /// Quits and starts again with an empty scene on the same device.
     void RestartRun();
+    /// The same after a kill: the next run finds the save as of the last flush.
+    void KillRun();
 
     void Frames(int count = 1);
     /// Plays for that much real time.

@@ -1,6 +1,7 @@
 #include "engine/device/save_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -46,14 +47,32 @@ T Narrowed(Wide value) {
     return static_cast<T>(std::clamp<Wide>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-/// Throws for trouble that says nothing about the file's contents, such as missing rights.
+/// A full device often shows as a disk I/O error, when the log's index cannot grow, so the system is asked too.
+bool IsOutOfSpace(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    const int cause = sqlite3_system_errno(database);
+    const bool isSystemTrouble = code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+    return code == SQLITE_FULL || (isSystemTrouble && (cause == ENOSPC || cause == EDQUOT));
+}
+
+/// For trouble that says nothing about the file's contents: its cause, and what the player can do about it.
+StartupError CannotUse(sqlite3* database, std::string_view doing, const std::string& path) {
+    if (IsOutOfSpace(database)) {
+        return StartupError(fmt::format(
+            "cannot {} {}: no space is left on its device; free some space there, or choose another --data-dir", doing,
+            path));
+    }
+    return StartupError(fmt::format("cannot {} {} ({}); mend its rights or choose another --data-dir", doing, path,
+                                    sqlite3_errmsg(database)));
+}
+
+/// Throws for trouble that says nothing about the file's contents, such as missing rights or a full device.
 bool IsIntact(sqlite3* database, const std::string& path) {
     const Statement check = Prepare(database, "PRAGMA quick_check");
     if (check && sqlite3_step(check.get()) == SQLITE_ROW) return TextAt(check.get(), 0) == "ok";
     const int code = sqlite3_errcode(database);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) return false;
-    throw StartupError(fmt::format("cannot read {} ({}); mend its rights or choose another --data-dir", path,
-                                   sqlite3_errmsg(database)));
+    throw CannotUse(database, "read", path);
 }
 
 }  // namespace
@@ -101,10 +120,7 @@ bool SaveFile::Open() {
                                    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
                                    nullptr, nullptr, nullptr);
-    if (setUp != SQLITE_OK) {
-        throw StartupError(fmt::format("cannot write {} ({}); make room, or choose another --data-dir", _path,
-                                       sqlite3_errmsg(_database)));
-    }
+    if (setUp != SQLITE_OK) throw CannotUse(_database, "write", _path);
     _begin = Prepare(_database, "BEGIN IMMEDIATE").release();
     _commit = Prepare(_database, "COMMIT").release();
     _write = Prepare(_database, "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2").release();

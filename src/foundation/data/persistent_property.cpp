@@ -41,7 +41,10 @@ void PersistentPropertyManager::NoteChange() {
 }
 
 void PersistentPropertyManager::Frame() {
-    if (!_isSomeoneChanged || Time::Now() < _timeLastSave + SaveDelay) return;
+    // Also takes the writes that mark nobody, such as the login time. They wait for someone else's flush, and with
+    // nothing else to save none would come.
+    const bool isWaiting = _isSomeoneChanged || Prefs().HasUnflushedChanges();
+    if (!isWaiting || Time::Now() < _timeLastSave + SaveDelay) return;
     Prefs().Flush();
     _isSomeoneChanged = Prefs().HasUnflushedChanges();
     _timeLastSave = Time::Now();

@@ -8,7 +8,8 @@
 
 namespace Utils {
 
-/// Flushes the store when a persistent value has changed, but not more often than `SaveDelay` allows.
+/// Flushes the store when a persistent value has changed or anything else has written it, but not more often than
+/// `SaveDelay` allows.
 class PersistentPropertyManager : public Component {
 public:
     /// Tells the locator's manager, if there is one.
