@@ -8,14 +8,25 @@
 #include "content/scenes/game_scene.h"
 #include "content/services/services.h"
 #include "content/spots/pickups.h"
+#include "economy/money/money_props.h"
 #include "economy/progression_data.h"
 #include "engine/assets/json.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/definitions.h"
+#include "foundation/pool/pool.h"
 #include "locations/activities/room_activity_timer.h"
 
 namespace Content {
 namespace {
+
+/// The start money is taken from the pool and handed its value, so its template needs both.
+bool IsMoneyPickup(const Template& source) {
+    if (!source) return false;
+    SceneObject& probe = source.BuildInactive();
+    const bool isPickup = probe.Get<PoolItem>() && probe.Get<MoneyProps>();
+    probe.DestroyImmediate();
+    return isPickup;
+}
 
 /// What the definitions cannot check alone, and would otherwise show only when the player gets there.
 void ValidateLocationTemplates() {
@@ -27,8 +38,8 @@ void ValidateLocationTemplates() {
         const LocationDef& def = defs[i];
         if (def.Locked) continue;
         if (!prefabs.insert(def.Prefab).second) entries[i]["Prefab"].Fail("is that of another location");
-        if (def.IsSpawnStartMoney && !Template::Find(def.StartMoneyPrefab))
-            entries[i]["StartMoneyPrefab"].Fail("names no template");
+        if (def.IsSpawnStartMoney && !IsMoneyPickup(Template::Find(def.StartMoneyPrefab)))
+            entries[i]["StartMoneyPrefab"].Fail("must name a money pickup that can be pooled, such as MoneyCase");
     }
 }
 

@@ -14,6 +14,8 @@ TEST_F(StartUpTest, ALocationThatCouldNotBeBuiltIsRejectedBeforePlay) {
     constexpr const char* Manor = "floor_plans/Location1.json";
     const std::tuple<const char*, std::string, const char*, const char*> cases[] = {
         {Defs, R"("MoneyCase")", R"("Purse")", "LocationDefs[1].StartMoneyPrefab"},
+        {Defs, R"("MoneyCase")", R"("MoneyCaseBurst")", "LocationDefs[1].StartMoneyPrefab"},
+        {Defs, R"(":teddy"},)", R"(":teddy"}], "Unsold": [)", "HasTutorial"},
         {Defs, R"("Prefab": "Location3")", R"("Prefab": "Location1")", "LocationDefs[2].Prefab"},
         {Defs, R"("Prefab": "Location1")", R"("Locked": true)", "LocationDefs[0].Locked"},
         {Manor, R"(["vampire", "clown"])", "[]", "Rooms[0].Costumes[0]"},

@@ -7,6 +7,7 @@
 #include "creatures/vehicles/gyroscooter.h"
 #include "creatures/vehicles/vehicle_setter.h"
 #include "engine/physics/collider.h"
+#include "engine/rendering/mesh_renderer.h"
 #include "locations/rooms/base_room_ai.h"
 #include "ui/bars/progress_bars.h"
 #include "ui/buttons/my_button.h"
@@ -86,6 +87,18 @@ TEST_F(HeroTest, TheWagonsFillAfterTheHandsAndOnlyThenIsHeFull) {
     EXPECT_EQ(bicycle.VisitorsCount(), passengers);
     EXPECT_EQ(bicycle.WagonWithRoom(), bicycle.AllBikeInventories[1].Get());
     EXPECT_EQ(Prefs().GetInt("BikeLevel"), 2);
+}
+
+TEST_F(HeroTest, ABicycleWithNoModelForItsLevelShowsNone) {
+    Prefs().SetInt("BikeLevel", 2);
+    SceneObject& root = Content::BicycleTemplate().BuildInactive();
+    std::vector<Ref<BikeModel>>& models = root.Get<BicycleUpgrade>()->BikeModels;
+    models.back()->Object().DestroyImmediate();
+    models.pop_back();
+    root.SetActive(true);
+    for (const BikeModel* model : root.GetAllInChildren<BikeModel>()) {
+        for (const auto& part : model->BikeParts) EXPECT_FALSE(part->IsEnabled());
+    }
 }
 
 TEST_F(HeroTest, AChoreEmptiesHisHandsParksTheBicycleAndLeavesNoTrace) {

@@ -9,9 +9,11 @@ namespace {
 
 class ScareBarTest : public EconomyTest {
 protected:
-    static ScareBar& Place() {
+    /// `edit` changes the template's gauge before it is switched on.
+    static ScareBar& Place(FunctionRef<void(ScareBar&)> edit = [](ScareBar&) {}) {
         SceneObject& scene = Inactive();
         ScareBar& bar = AddScareBar(AddScreenCanvas(scene, "Canvas", 0), {});
+        edit(bar);
         scene.SetActive(true);
         return bar;
     }
@@ -42,6 +44,14 @@ TEST_F(ScareBarTest, ScaresRaiseItWithTheViewALittleLateAndItDrainsAgain) {
 
     ASSERT_TRUE(PlayUntil([&] { return bar.CurrentProgress() == 0; }, 60));
     EXPECT_FALSE(bar.Widget->TextPercent->Object().IsActiveSelf());
+}
+
+TEST_F(ScareBarTest, WithoutSettingsItStandsStillAndSaysSo) {
+    ScareBar& bar = Place([](ScareBar& edited) { edited.SettingsByCapacity.clear(); });
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no settings")));
+    bar.SetCurrentProgress(0.5f);
+    Play(1);
+    EXPECT_EQ(bar.CurrentProgress(), 0.5f);
 }
 
 }  // namespace

@@ -95,6 +95,19 @@ TEST_F(MachineryTest, ThePoolHandsAnItemOutOnceHoweverOftenItWasReleased) {
     EXPECT_EQ(restarts, 1);
 }
 
+TEST_F(MachineryTest, ATemplateWithoutAPoolItemIsRefusedAndLeavesNothingBehind) {
+    struct Lamp : Component {
+        void Created() override { ++*Lit; }
+        int* Lit = nullptr;
+    };
+    int lit = 0;
+    const Template lamp("Lamp", [&lit](SceneObject& root) { root.Add<Lamp>().Lit = &lit; });
+    EXPECT_THROW(Pool::Instance().Get(lamp, {}), std::logic_error);
+    Frames();
+    EXPECT_FALSE(Scenes::Find<Lamp>(Include::Inactive));
+    EXPECT_EQ(lit, 0);
+}
+
 TEST_F(MachineryTest, ATimedItemGoesBackAfterEachUseAndADestroyedOneIsSkipped) {
     const Template puff("Puff", [](SceneObject& root) {
         root.Add<PoolItem>();

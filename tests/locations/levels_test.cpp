@@ -107,6 +107,15 @@ TEST_P(LevelsTest, ASavedIndexOutsideTheListActsAsTheNearestInside) {
     }
 }
 
+TEST_P(LevelsTest, ALevelOutsideTheListIsRefusedAndThePlayedOneStays) {
+    Boot(GetParam());
+    const Ref<Level> played = Manager().CurrentLevel;
+    for (const int index : {-1, 3}) Manager().LoadLevel(index);
+    Frames(4);
+    EXPECT_TRUE(played && Manager().CurrentLevel == played);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no level -1"), testing::HasSubstr("no level 3")));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothManagers, LevelsTest,
                          testing::Values(LevelManagerBaseType::Prefabs, LevelManagerBaseType::Scenes),
                          [](const auto& test) { return test.index == 0 ? "Templates" : "Scenes"; });

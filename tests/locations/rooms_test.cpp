@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "creatures/actors/actor.h"
 #include "economy/rating/rating_level_system.h"
 #include "engine/animation/animator.h"
@@ -180,6 +182,27 @@ TEST_F(Rooms, TheShootingRoomsWinnerGetsAPresentAndWithTheShelfAMask) {
         EXPECT_TRUE(winner.MaskPoint->Children().empty());
         EXPECT_TRUE(Scenes::FindAll<Present>().empty());
     }
+}
+
+TEST_F(Rooms, AGalleryWithoutPrizesStillCelebratesAndSaysWhatIsMissing) {
+    Open("Location3", "Gallery", {"bullseye", "mask_shelf"});
+    PresentGiver& giver = *Hub->Object().GetInChildren<PresentGiver>();
+    giver.PresentPrefabsLVL1.clear();
+    giver.MaskPrefabsLVL1.clear();
+    const Group group = Fill();
+    ASSERT_TRUE(SeeOff(group));
+    EXPECT_EQ(Banknotes(), 7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no present"), testing::HasSubstr("no mask")));
+}
+
+TEST_F(Rooms, AGalleryWhoseGroupIsGoneBeforeTheCelebrationGathersTheNext) {
+    Open("Location3", "Gallery", {"bullseye"});
+    const auto& gallery = static_cast<ShootingRoomAI&>(*Hub->BaseRoomAI);
+    const Group group = Fill();
+    ASSERT_TRUE(PlayUntil([&] { return gallery.CurrentState() == &gallery.StateShooting; }));
+    Hub->BaseRoomAI->DismissAll(0, 0, Farewell::Content);
+    EXPECT_TRUE(PlayUntil([&] { return gallery.IsPicking(); }));
+    EXPECT_TRUE(SeeOff(group));
 }
 
 }  // namespace

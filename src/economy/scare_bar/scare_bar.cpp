@@ -5,6 +5,7 @@
 #include "creatures/visitors/visitor.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "foundation/locator.h"
 #include "locations/location_loader.h"
@@ -32,6 +33,8 @@ void ScareBar::SetCurrentProgress(float progress) {
 }
 
 void ScareBar::Created() {
+    if (SettingsByCapacity.empty())
+        Log::Error("The scare bar has no settings, so it neither rises nor drains; give it at least one row");
     Restart();
     LocationLoader::OnLocationDestroy->Add(this, &ScareBar::Restart);
     OnUpdateCurrentModifier->Add(this, &ScareBar::UpdateModifier);
@@ -47,6 +50,8 @@ void ScareBar::Frame() {
 }
 
 const ScareBarSettings& ScareBar::CurrentSettings() const {
+    static constexpr ScareBarSettings Still;
+    if (SettingsByCapacity.empty()) return Still;
     LocationLogic* location = Locator::LocationLogic();
     const auto capacity = static_cast<std::size_t>(location ? std::max(0, location->MaxVisitorsInRooms()) : 0);
     return SettingsByCapacity.at(std::min(capacity, SettingsByCapacity.size() - 1));

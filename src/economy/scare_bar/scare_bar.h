@@ -47,7 +47,8 @@ public:
     static float CurrentModifier();
 
     Ref<ScaresBarWidget> Widget;
-    /// By the number of visitors that the location's rooms hold; the last row serves all larger numbers.
+    /// By the number of visitors that the location's rooms hold; the last row serves all larger numbers. Without any
+    /// row the gauge stands still.
     std::vector<ScareBarSettings> SettingsByCapacity;
     std::vector<ModifierOnProgress> ModifiersOnProgress;
     float TimeShakePerVisitor = 0.5f;

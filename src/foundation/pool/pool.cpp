@@ -42,9 +42,14 @@ SceneObject& Pool::Get(const Template& source, const Vec3& position, SceneObject
     auto& idle = _items[source.Id()];
     while (!idle.empty() && !idle.front()) idle.pop_front();
     if (idle.empty()) {
-        SceneObject& made = SpawnUtils::Spawn(source, position, Object().Name, parent ? parent : &Object());
+        SceneObject& made = source.BuildInactive(parent ? parent : &Object()).SetPosition(position);
         PoolItem* item = made.Get<PoolItem>();
-        if (!item) throw std::logic_error("the template " + source.Name() + " needs a PoolItem to be pooled");
+        if (!item) {
+            // Nothing of it has run yet, so it can go without a trace.
+            made.DestroyImmediate();
+            throw std::logic_error("the template " + source.Name() + " needs a PoolItem on its root to be pooled");
+        }
+        made.SetActive(true);
         item->Retain(source.Id(), *this);
         return made;
     }

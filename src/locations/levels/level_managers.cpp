@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "foundation/data/statistics.h"
 #include "foundation/helpers/helper.h"
@@ -29,6 +31,14 @@ void LevelManagerBase::LoadLevel() {
     if (LevelCount() == 0) return Log::Error("There is no level to load; add one to the level container");
     _currentLevelIndex = std::clamp(Statistics::CurrentLevelIndex(), 0, LevelCount() - 1);
     if (!LoadDebugLevel()) LoadLevel(_currentLevelIndex);
+}
+
+void LevelManagerBase::LoadLevel(int index) {
+    if (index < 0 || index >= LevelCount()) {
+        return Log::Error(
+            fmt::format("There is no level {} to load; the level container holds {}", index, LevelCount()));
+    }
+    LoadAt(index);
 }
 
 void LevelManagerBase::LevelLoaded() {

@@ -20,8 +20,9 @@ public:
 
     /// The saved level, or the nearest one that exists.
     void LoadLevel();
-    /// Leaves the saved index, and the one that the next win counts from, as they are.
-    virtual void LoadLevel(int index) = 0;
+    /// Leaves the saved index, and the one that the next win counts from, as they are. An index outside the list is
+    /// logged, and loads nothing.
+    void LoadLevel(int index);
     virtual void UnloadLevel(bool immediately) = 0;
     void IncreaseLevelNumber();
     virtual int LevelCount() const = 0;
@@ -29,6 +30,8 @@ public:
     virtual void Validate() = 0;
 
 protected:
+    /// `index` lies within the list.
+    virtual void LoadAt(int index) = 0;
     /// False when no debug level is asked for.
     virtual bool LoadDebugLevel() = 0;
     void LevelLoaded();
@@ -52,13 +55,12 @@ public:
     Ref<PrefabBasedLevelHolder> LevelParent;
     const Gameplay::PrefabsContainer* PrefabsContainer = nullptr;
 
-    using LevelManagerBase::LoadLevel;
-    void LoadLevel(int index) override { Load(PrefabsContainer->Levels.at(index)); }
     void UnloadLevel(bool immediately) override;
     int LevelCount() const override;
     void Validate() override;
 
 private:
+    void LoadAt(int index) override { Load(PrefabsContainer->Levels[index]); }
     bool LoadDebugLevel() override;
     void Load(const Template& level);
 };
@@ -72,13 +74,12 @@ public:
 
     const Gameplay::ScenesContainer* ScenesContainer = nullptr;
 
-    using LevelManagerBase::LoadLevel;
-    void LoadLevel(int index) override { Load(ScenesContainer->GetScenes().at(index)); }
     void UnloadLevel(bool immediately) override;
     int LevelCount() const override;
     void Validate() override;
 
 private:
+    void LoadAt(int index) override { Load(ScenesContainer->GetScenes()[index]); }
     bool LoadDebugLevel() override;
     void Load(const SceneReference& scene);
     void InitializeLevelAfterSceneLoad();

@@ -1,7 +1,10 @@
 #include "locations/rooms/shooting/prizes.h"
 
+#include <fmt/core.h>
+
 #include "creatures/visitors/visitor.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "foundation/helpers/list_extensions.h"
 #include "foundation/helpers/tween_shortcuts.h"
@@ -22,9 +25,19 @@ int PresentGiver::CurrentRoomLevel() const {
     return Upgrades->MaxVisitorInRoom();
 }
 
+Template PresentGiver::ChoosePrize(const std::vector<Template>& levelOne, const std::vector<Template>& levelThree,
+                                   std::string_view kind) const {
+    const Template prize = GetRandomElement(CurrentRoomLevel() == 3 ? levelThree : levelOne);
+    if (!prize)
+        Log::Error(fmt::format("The present giver has no {} for a room of {} places; add one to its list", kind,
+                               CurrentRoomLevel()));
+    return prize;
+}
+
 void PresentGiver::GivePresent(Visitor& visitor) {
-    SceneObject& present =
-        GetRandomElement(CurrentRoomLevel() == 3 ? PresentPrefabsLVL3 : PresentPrefabsLVL1).Instantiate(SpawnPoint);
+    const Template prize = ChoosePrize(PresentPrefabsLVL1, PresentPrefabsLVL3, "present");
+    if (!prize) return;
+    SceneObject& present = prize.Instantiate(SpawnPoint);
     visitor.SetAnimationPreset(VisitorPreset::SpineGoBack);
     visitor.Inv->TryTakeStackItem(*present.Get<Present>());
     GrowIn(present, ScaleTime);
@@ -32,7 +45,8 @@ void PresentGiver::GivePresent(Visitor& visitor) {
 }
 
 void PresentGiver::PutMask(Visitor& visitor) {
-    GetRandomElement(CurrentRoomLevel() == 3 ? MaskPrefabsLVL3 : MaskPrefabsLVL1).Instantiate(visitor.MaskPoint);
+    if (const Template mask = ChoosePrize(MaskPrefabsLVL1, MaskPrefabsLVL3, "mask"))
+        mask.Instantiate(visitor.MaskPoint);
 }
 
 }  // namespace Gameplay

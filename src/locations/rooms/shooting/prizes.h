@@ -41,8 +41,14 @@ public:
     float ScaleTime = 0.3f;
 
     int CurrentRoomLevel() const;
+    /// With its list for the room's level empty, the visitor goes without.
     void GivePresent(Visitor& visitor);
     void PutMask(Visitor& visitor);
+
+private:
+    /// None, and an error, when the list for the room's level is empty.
+    Template ChoosePrize(const std::vector<Template>& levelOne, const std::vector<Template>& levelThree,
+                         std::string_view kind) const;
 };
 
 }  // namespace Gameplay

@@ -55,8 +55,10 @@ void ShootingRoomStateShooting::StopShooting() {
 
 void ShootingRoomStateCelebrate::Enter() {
     State::Enter();
-    if (Assistant) Assistant->Celebrate(true);
     const Ref<Visitor> winner = GetRandomElement(Target->VisitorsInRoom());
+    // Without anyone to fetch the prize, the room just gathers its next group.
+    if (!winner) return EndVisit(0);
+    if (Assistant) Assistant->Celebrate(true);
     for (const auto& visitor : Target->VisitorsInRoom()) {
         visitor->EnableJoyEyes();
         if (visitor != winner) visitor->LookAt(*PresentPoint);
