@@ -185,9 +185,11 @@ TEST_F(RewardsTest, AnUpgradeEarnedWithNoBicycleReachesTheSave) {
     Play(6);
     ASSERT_FALSE(Scenes::Find<Bicycle>());
     Watch(UpgradeWindow());
+    const int earned = Prefs().GetInt("BikeLevel");
+    ASSERT_GT(earned, 0);
     Play(6);
-    // A killed game finds in its save only what has been flushed.
-    EXPECT_FALSE(Prefs().All().at("BikeLevel").IsChanged);
+    KillRun();
+    EXPECT_EQ(Prefs().GetInt("BikeLevel"), earned);
 }
 
 TEST_F(RewardsTest, ARideOfMoreThanAFullRideShowsItsCountdownWhenItIsResumed) {

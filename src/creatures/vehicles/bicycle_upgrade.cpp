@@ -4,7 +4,6 @@
 
 #include "engine/device/key_value_store.h"
 #include "engine/rendering/mesh_renderer.h"
-#include "foundation/data/persistent_property.h"
 #include "services/analytics/my_analytics_manager.h"
 
 namespace Gameplay {
@@ -23,10 +22,7 @@ int BicycleUpgrade::BikeLevel() {
 }
 
 void BicycleUpgrade::UpgradeSavedLevel() {
-    if (FullyUpgraded()) return;
-    Prefs().SetInt(BikeLevelKey, BikeLevel() + 1);
-    // Only a bicycle in the world flushes the store in every frame; without one the level waits for the next save.
-    PersistentPropertyManager::NoteChange();
+    if (!FullyUpgraded()) Prefs().SetInt(BikeLevelKey, BikeLevel() + 1);
 }
 
 void BicycleUpgrade::UpgradeBikeLevel() {
