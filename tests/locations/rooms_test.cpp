@@ -3,6 +3,7 @@
 #include "creatures/actors/actor.h"
 #include "economy/rating/rating_level_system.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "locations/room_test.h"
 #include "locations/rooms/exhibits/exhibit_model.h"
 #include "locations/rooms/mirror/mirror_room_ai.h"
@@ -160,6 +161,30 @@ TEST_F(Rooms, TheMirrorGivesWayToTheActorAndComesBack) {
     Play(5);
     EXPECT_EQ(mirror.LocalScale(), Vec3(1));
     EXPECT_NEAR(door.LocalRotation().w, 1, 1e-4);
+}
+
+TEST_F(Rooms, AMirrorVisitorStillRunningFromItsExhibitWhenTheActorsScreamLeavesAtItsOrdinaryPace) {
+    Open("Location2", "Mirrors", {"vanity", "Capacity1", "Actor1"});
+    const Group group = Fill();
+    Visitor& runner = *group.at(0);
+    const float ordinaryPace = runner.Movement->Agent->Speed;
+    // So slow a flight that the actors are out before it ends.
+    runner.ScaryRunSpeedModifier = 0.05f;
+    ExhibitLogic* first = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        for (const auto& exhibit : Hub->ExhibitsHolder->ExhibitLogics()) {
+            if (exhibit->Visitor() == &runner) first = exhibit;
+        }
+        return first != nullptr;
+    }));
+    first->RunAway = true;
+    first->RunAwayPoint = Location().HallPoint;
+    ASSERT_TRUE(PlayUntil([&] { return first->Visitor() != &runner; }, 10));
+    ASSERT_LT(runner.Movement->Agent->Speed, ordinaryPace);
+    const Vec3 exit = Location().VisitorEndPoint->Position();
+    ASSERT_TRUE(PlayUntil([&] { return Distance(runner.Movement->Agent->Destination(), exit) < 0.01f; }, 20));
+    EXPECT_EQ(runner.Movement->Agent->Speed, ordinaryPace);
+    EXPECT_TRUE(SeeOff(group));
 }
 
 TEST_F(Rooms, AMirrorGroupWhoseFirstVisitorFindsNoExhibitIsLetGo) {

@@ -38,7 +38,7 @@ void BicycleUpgrade::FullUpgrade() {
 void BicycleUpgrade::SetBikeLevel() {
     const std::size_t level = BikeLevel();
     for (const auto& model : BikeModels) model->Disable();
-    if (level >= BikeModels.size()) return;  // shows no model, and the wagons and stacks stay as they are
+    if (level >= BikeModels.size()) return;  // shows no model, and announces no upgrade
     BikeModels.at(level)->Enable();
     for (std::size_t wagon = 0; wagon < Wagons.size(); ++wagon) Wagons[wagon]->SetEnabled(wagon < level);
     OnUpgradeDone();

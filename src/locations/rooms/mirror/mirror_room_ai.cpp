@@ -96,9 +96,9 @@ void MirrorRoomStateActorPart::ScareVisitor() {
 }
 
 void MirrorRoomStateActorPart::ReleaseVisitors(int banknotes) {
-    // An exhibit whose visitor leaves before it got there would otherwise stay taken for good.
-    for (const auto& exhibit : Target->Room().ExhibitsHolder->BoughtWhere(std::mem_fn(&ExhibitLogic::HaveVisitor)))
-        exhibit->RemoveVisitor();
+    // An exhibit whose visitor leaves before it got there would otherwise stay taken for good, and one who still runs
+    // from an exhibit would leave at a run.
+    Target->Room().ExhibitsHolder->DropVisitors();
     Target->DismissAll(banknotes, DelayDropMoney, Farewell::Thrilled);
 }
 
