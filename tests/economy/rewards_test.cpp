@@ -149,18 +149,21 @@ TEST_F(RewardsTest, AHeroWhoTravelsOnTheGyroscooterFindsHisBicycleParkedBesideHi
     }
 }
 
-TEST_F(RewardsTest, ARentalKeepsWhatIsLeftOfItsTimeThroughARestartAndAJourney) {
+TEST_F(RewardsTest, ABicycleMadeAgainAfterARestartOrAJourneyStartsWithAFullRide) {
     StartOnBicycle();
-    EXPECT_LE(Statistics::BicycleTimeLeft(), 30);
-    Play(1.5);
+    const auto expectFullRide = [this](const char* when) {
+        Frames(2);
+        EXPECT_GT(Statistics::BicycleTimeLeft(), 60 * Content::Vehicles::BicycleMinutes - 2) << when;
+        EXPECT_TRUE(Windows().VehicleTimerWindow->IsOpen()) << when;
+        EXPECT_THAT(Windows().VehicleTimerWindow->TimerText->Text, testing::StartsWith("02:5")) << when;
+    };
+    expectFullRide("after the restart");
+    Play(10);
     Tap(*Windows().VehicleWindow->GetOff);
     ASSERT_FALSE(TheHero().IsOnBicycle());
-    const float parked = Statistics::BicycleTimeLeft();
-    const double setOff = Time::Now();
     TravelTo("Location2");
     ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
-    EXPECT_LE(Statistics::BicycleTimeLeft(), parked);
-    EXPECT_GE(Statistics::BicycleTimeLeft(), parked - (Time::Now() - setOff));
+    expectFullRide("after the journey");
 }
 
 TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {

@@ -23,7 +23,7 @@ void Bicycle::Created() {
         wagon->OnItemTaken.Add(this, announce);
         wagon->OnItemGetted.Add(this, announce);
     }
-    Vehicle::Created();
+    SetTimeRemaining(MaxTimeForRiding);
 }
 
 float Bicycle::TimeRemaining() const {

@@ -15,8 +15,8 @@ namespace Gameplay {
 class BicycleUpgrade;
 class VehicleSetter;
 
-/// The vehicle that takes passengers: one wagon for each level. A bicycle that is made again for a rental in progress,
-/// after a restart or a journey, goes on with the time that was left.
+/// The vehicle that takes passengers: one wagon for each level. Every bicycle starts with the full time, also one that
+/// is made again for a rental in progress, after a restart or a journey.
 class Bicycle : public Vehicle {
 public:
     /// A wagon has gained or lost a passenger, or the bicycle a wagon.
