@@ -228,14 +228,20 @@ TEST_F(RewardsTest, TheGiftOpensItsWindowWhenNoRideIsSaved) {
     EXPECT_TRUE(TheHero().IsOnGyroscooter());
 }
 
-TEST_F(RewardsTest, TheGiftAddsAFullRideToTheSavedTimeEvenWithNoGyroscooterAbout) {
+TEST_F(RewardsTest, TheGiftOfARideThatARestartCutShortIsOfferedAndComesOnTopOfWhatIsLeft) {
     Statistics::SetGyroscooterTimeLeft(60);
-    StartGame();
+    StartGame({Nursery, "Location1/Library", "Location1/Library/Capacity1"});
     ASSERT_FALSE(Scenes::Find<Gyroscooter>());
-    BuyGiftRoom();
-    Play(0.5);
-    EXPECT_FALSE(Windows().GyroscooterFreeWindow->IsOpen());
-    EXPECT_EQ(Statistics::GyroscooterTimeLeft(), 60 + 60 * Content::Vehicles::GyroscooterMinutes);
+    Money().SetValue(SpotSelling("Location1/Kitchen").Price());
+    StandOn(SpotSelling("Location1/Kitchen"), 0);
+    ASSERT_TRUE(PlayUntil([] { return Windows().GyroscooterFreeWindow->IsOpen(); }, 10));
+    Play(0.4);
+    Tap(*Windows().GyroscooterFreeWindow->GetButton);
+    EXPECT_TRUE(TheHero().IsOnGyroscooter());
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), 60 + 60 * Content::Vehicles::GyroscooterMinutes, 0.5);
+    Frames(2);
+    EXPECT_TRUE(Windows().VehicleTimerWindow->IsOpen());
+    EXPECT_THAT(Windows().VehicleTimerWindow->TimerText->Text, testing::StartsWith("02:5"));
 }
 
 TEST_F(RewardsTest, TheGiftExtendsARunningRideWithoutAWindow) {

@@ -6,7 +6,6 @@
 #include "creatures/vehicles/gyroscooter.h"
 #include "economy/rewards/reward_managers.h"
 #include "engine/scene/scenes.h"
-#include "foundation/data/statistics.h"
 #include "foundation/locator.h"
 #include "locations/rooms/room_model.h"
 #include "ui/buttons/my_button.h"
@@ -16,14 +15,6 @@ namespace {
 
 void AddFullRide(Gyroscooter& scooter) {
     scooter.SetTimeRemaining(scooter.TimeRemaining() + scooter.MaxTimeForRiding);
-}
-
-/// The length of a full ride on the gyroscooters that the template makes.
-float FullRideOf(const Template& gyroscooter) {
-    SceneObject& sample = gyroscooter.BuildInactive();
-    const float seconds = sample.Get<Gyroscooter>()->MaxTimeForRiding;
-    sample.DestroyImmediate();
-    return seconds;
 }
 
 }  // namespace
@@ -40,6 +31,15 @@ void GrantGyroscooterRide(const Template& gyroscooter) {
     Locator::Hero()->SetVehicleActive(true, *scooter);
 }
 
+void GrantGyroscooterGift(const Template& gyroscooter) {
+    if (Scenes::Find<Gyroscooter>() || !BaseVehicleRewardManager::ObtainGyroscooter())
+        return GrantGyroscooterRide(gyroscooter);
+    // What a ride cut short has left saved is kept, and the gift comes on top.
+    Gyroscooter& scooter = *gyroscooter.Instantiate().Get<Gyroscooter>();
+    AddFullRide(scooter);
+    Locator::Hero()->SetVehicleActive(true, scooter);
+}
+
 void ResumeGyroscooterRide(const Template& gyroscooter) {
     if (Scenes::Find<Gyroscooter>()) return;
     Locator::Hero()->SetVehicleActive(true, *gyroscooter.Instantiate().Get<Gyroscooter>());
@@ -50,11 +50,10 @@ void FreeGyroscooter::Created() {
 }
 
 void FreeGyroscooter::OnRoomBought() {
-    GyroscooterFreeWindow& window = *Locator::UIManager()->GyroscooterFreeWindow;
-    if (!BaseVehicleRewardManager::ObtainGyroscooter()) return window.Open();
-    // A rental in progress has its time saved, whether or not its gyroscooter is in the world now.
     if (Gyroscooter* scooter = Scenes::Find<Gyroscooter>()) return AddFullRide(*scooter);
-    Statistics::SetGyroscooterTimeLeft(Statistics::GyroscooterTimeLeft() + FullRideOf(window.GyroscooterPrefab));
+    // Also for a ride that a restart cut short, whose time is saved with no gyroscooter in the world: added to in
+    // silence, it would be a gift that nobody sees.
+    Locator::UIManager()->GyroscooterFreeWindow->Open();
 }
 
 void GyroscooterFreeWindow::Created() {
@@ -63,7 +62,7 @@ void GyroscooterFreeWindow::Created() {
 }
 
 void GyroscooterFreeWindow::TakeGift() {
-    GrantGyroscooterRide(GyroscooterPrefab);
+    GrantGyroscooterGift(GyroscooterPrefab);
     Close();
 }
 
