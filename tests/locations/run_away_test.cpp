@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "creatures/hero/hero_inventory.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "foundation/pool/pool.h"
 #include "locations/room_test.h"
+#include "locations/rooms/scaring/scaring_room_ai.h"
 
 namespace Testing {
 namespace {
@@ -16,8 +18,8 @@ class RunAway : public RoomTest {
 protected:
     using Visit = std::uint64_t;
 
-    RunAway() {
-        Open("Location1", "Kitchen", {"oven", "pumpkin", "broom"});
+    explicit RunAway(std::vector<std::string> parts = {"oven", "pumpkin", "broom"}) {
+        Open("Location1", "Kitchen", std::move(parts));
         for (const auto& exhibit : Hub->ExhibitsHolder->ExhibitLogics()) {
             exhibit->OnScareVisitor.Add(
                 this, [this, exhibit = exhibit.Get()](Visitor* visitor) { Scared(*exhibit, *visitor); });
@@ -60,6 +62,9 @@ protected:
     }
 
     static float Speed(const Visitor& visitor) { return visitor.Movement->Agent->Speed; }
+    static bool Shows(const Visitor& visitor, std::string_view mood) {
+        return visitor.AnimationHandler->Animator->GetBool(mood);
+    }
     static Vec3 Destination(const Visitor& visitor) { return visitor.Movement->Agent->Destination(); }
     static bool IsBound(const Visitor& visitor, const SceneObject& point) {
         return Distance(Destination(visitor), point.Position()) < 0.01f;
@@ -77,6 +82,8 @@ protected:
     std::set<Visit> LeftHurrying;
     float OrdinarySpeed = 0;
 
+    static Visit VisitOf(const Visitor& visitor) { return visitor.Visit()->Life().Serial(); }
+
 private:
     /// Where a visitor in the room was going in the last frame.
     struct Walk {
@@ -84,8 +91,6 @@ private:
         Vec3 Destination;
         bool HasLeft = false;
     };
-
-    static Visit VisitOf(const Visitor& visitor) { return visitor.Visit()->Life().Serial(); }
 
     void Scared(const ExhibitLogic& exhibit, const Visitor& visitor) {
         const Visit visit = VisitOf(visitor);
@@ -131,6 +136,62 @@ TEST_F(RunAway, TheVisitorWhoFledIsHandedOnAtTheFleePointAndGetsItsSpeedBack) {
 TEST_F(RunAway, AVisitorLetGoAtTheOvenLeavesAtItsOrdinarySpeed) {
     for (int group = 0; group < 20 && LetGoFromTheOven.empty(); ++group) SeeOffWatching(CarryIn());
     ASSERT_FALSE(LetGoFromTheOven.empty());
+    EXPECT_EQ(LeftHurrying, std::set<Visit>{});
+}
+
+TEST_F(RunAway, TwoWhoRunFromTheOvenAtOnceBothStandUpAtTheirFormerSpeed) {
+    ExhibitLogic& oven = Oven();
+    Visitor& first = Location().VisitorQueue->Spawner.SpawnVisitor(Hub->Object().ToWorld({0, 0, 1.5f}));
+    Visitor& second = Location().VisitorQueue->Spawner.SpawnVisitor(Hub->Object().ToWorld({1, 0, 1.5f}));
+    const float formerSpeed = Speed(first);
+    // As the room does: the first sees the oven to the end, the next is sent to the oven that is free again, and then
+    // the group's time is up.
+    oven.AddNewVisitor(&first);
+    ASSERT_TRUE(PlayUntil([&] { return Shows(first, "run"); }, 20));
+    oven.AddNewVisitor(&second);
+    Play(0.5);
+    oven.RemoveVisitor();
+    ASSERT_TRUE(Shows(second, "run"));
+    ASSERT_FALSE(Shows(first, "thinking"));
+
+    const auto hasStoodUpAfterFleeing = [&oven](const Visitor& visitor) {
+        return IsBound(visitor, *oven.RunAwayPoint) && !Shows(visitor, "run") && Shows(visitor, "thinking");
+    };
+    EXPECT_TRUE(PlayUntil([&] { return hasStoodUpAfterFleeing(first) && hasStoodUpAfterFleeing(second); }, 20));
+    EXPECT_FLOAT_EQ(Speed(first), formerSpeed);
+    EXPECT_FLOAT_EQ(Speed(second), formerSpeed);
+}
+
+/// The kitchen with its oven, the free cauldron, room for two and an actor: both exhibits still hold their visitors
+/// when the actors come out.
+class RunAwayFromTheActors : public RunAway {
+protected:
+    RunAwayFromTheActors() : RunAway({"oven", "Capacity1", "Actor1"}) {}
+
+    bool HaveComeOut() const {
+        const ScaringRoomAI& room = *Hub->Object().Get<ScaringRoomAI>();
+        return room.CurrentState() == &room.StateActorPart;
+    }
+};
+
+TEST_F(RunAwayFromTheActors, TheOvensVisitorFleesWhenTheyComeOutAndLeavesAtItsOrdinarySpeed) {
+    Ref<Visitor> removed;
+    Oven().OnVisitorEndScaring.Add(this, [&removed](const ExhibitLogic&, Visitor* visitor) {
+        if (visitor) removed = visitor;
+    });
+    const Group group = Fill();
+    OrdinarySpeed = Speed(*group.front());
+    ASSERT_TRUE(PlayUntil([&] { return removed != nullptr; }, 20));
+    ASSERT_TRUE(HaveComeOut());
+    Visitor& runner = *removed;
+    Frames(1);
+    EXPECT_TRUE(Shows(runner, "run"));
+    EXPECT_TRUE(IsBound(runner, *Oven().RunAwayPoint));
+    EXPECT_FLOAT_EQ(Speed(runner), OrdinarySpeed * runner.ScaryRunSpeedModifier);
+
+    const Visit visit = VisitOf(runner);
+    SeeOffWatching(runner);
+    EXPECT_TRUE(LetGoFromTheOven.contains(visit));
     EXPECT_EQ(LeftHurrying, std::set<Visit>{});
 }
 

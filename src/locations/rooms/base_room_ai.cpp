@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "creatures/visitors/visitor.h"
+#include "locations/rooms/exhibits/exhibits_holder.h"
 #include "locations/rooms/money_stuck.h"
 #include "locations/rooms/room_component_holders.h"
 #include "locations/rooms/room_logic.h"
@@ -50,6 +51,8 @@ void BaseRoomAI::RefreshCapacity() {
 }
 
 std::vector<Ref<Visitor>> BaseRoomAI::TakeVisitors() {
+    // Wherever they are sent next, they go at their own pace, and no exhibit hands them on any more.
+    Room().ExhibitsHolder->EndFlights();
     std::vector<Ref<Visitor>> visitors = std::exchange(_visitorsInRoom, {});
     RefreshCapacity();
     return visitors;

@@ -47,7 +47,7 @@ public:
     bool IsGroupReady() const;
     void HideWaitingBubbles();
     void RefreshCapacity();
-    /// Empties the room's list and hands it over.
+    /// Empties the room's list and hands it over. Whoever ran from an exhibit stops running from it.
     std::vector<Ref<Visitor>> TakeVisitors();
     void Dismiss(Visitor& visitor, int banknotes, float dropDelay, Farewell farewell);
     void DismissAll(int banknotes, float dropDelay, Farewell farewell);

@@ -69,23 +69,32 @@ Routine ExhibitLogic::ScareRoutine() {
 
 void ExhibitLogic::RemoveVisitor() {
     _screamRoutine.Stop();
-    if (Gameplay::Visitor* runner = EndFlight()) runner->SetAnimationPreset(VisitorPreset::Default);
     RaiseEndOfViewing();
-    Vacate();
+    LetGo();
+}
+
+void ExhibitLogic::EndFlights() {
+    while (!_flights.empty()) {
+        if (Gameplay::Visitor* runner = EndFlight(_flights.front())) runner->SetAnimationPreset(VisitorPreset::Default);
+    }
 }
 
 void ExhibitLogic::FinishViewing() {
     RaiseEndOfViewing();
     // One that runs is handed on at the flee point: sent on now, it would run instead of going where it was sent.
     if (_visitor && !RunAway) OnVisitorMovesOn(*this, *_visitor);
-    // Read after the handlers, which may have let the group go.
-    Gameplay::Visitor* visitor = Vacate();
-    if (visitor && RunAway) SendRunning(*visitor);
+    // After the handlers, which may have let the group go.
+    LetGo();
 }
 
 void ExhibitLogic::RaiseEndOfViewing() {
     _viewing.Renew();
     OnVisitorEndScaring(*this, _visitor);
+}
+
+void ExhibitLogic::LetGo() {
+    Gameplay::Visitor* visitor = Vacate();
+    if (visitor && RunAway) SendRunning(*visitor);
 }
 
 Gameplay::Visitor* ExhibitLogic::Vacate() {
@@ -96,37 +105,34 @@ Gameplay::Visitor* ExhibitLogic::Vacate() {
 
 void ExhibitLogic::SendRunning(Gameplay::Visitor& visitor) {
     constexpr float ArriveDistance = 2;
-    EndFlight();
-    _flight = Flight{visitor, visitor.Visit()->Life(), visitor.SpeedModifier()};
+    Flight& flight = _flights.emplace_back(visitor);
     visitor.SetSpeedModifier(visitor.ScaryRunSpeedModifier);
     visitor.SetAnimationPreset(VisitorPreset::ScaryRun);
     visitor.MoveTo(RunAwayPoint->Position(), RunAwayPoint->Rotation(), ArriveDistance,
-                   {&_fleeing, [this] { ReachFleePoint(); }});
+                   {&flight.Callbacks, [this, &flight] { ReachFleePoint(flight); }});
 }
 
-void ExhibitLogic::ReachFleePoint() {
-    Gameplay::Visitor* runner = Runner();
+ExhibitLogic::Flight::Flight(Gameplay::Visitor& runner)
+    : Runner(runner), Visit(runner.Visit()->Life()), FormerSpeedModifier(runner.SpeedModifier()) {}
+
+void ExhibitLogic::ReachFleePoint(Flight& flight) {
+    Gameplay::Visitor* runner = flight.StillOnVisit();
     if (!runner) return;
     runner->SetAnimationPreset(VisitorPreset::Default);
-    runner->OnStandUpEvent.Add(&_fleeing, [this] { StandUpAfterFlight(); });
+    runner->OnStandUpEvent.Add(&flight.Callbacks, [this, &flight] { StandUpAfterFlight(flight); });
 }
 
-void ExhibitLogic::StandUpAfterFlight() {
-    Gameplay::Visitor* runner = EndFlight();
+void ExhibitLogic::StandUpAfterFlight(const Flight& flight) {
+    Gameplay::Visitor* runner = EndFlight(flight);
     if (!runner) return;
     runner->SetAnimationPreset(VisitorPreset::Thinking);
     OnVisitorMovesOn(*this, *runner);
 }
 
-Gameplay::Visitor* ExhibitLogic::Runner() const {
-    return _flight && _flight->Visit.IsAlive() ? _flight->Runner.Get() : nullptr;
-}
-
-Gameplay::Visitor* ExhibitLogic::EndFlight() {
-    _fleeing.Renew();
-    Gameplay::Visitor* runner = Runner();
-    if (runner) runner->SetSpeedModifier(_flight->FormerSpeedModifier);
-    _flight.reset();
+Gameplay::Visitor* ExhibitLogic::EndFlight(const Flight& flight) {
+    Gameplay::Visitor* runner = flight.StillOnVisit();
+    if (runner) runner->SetSpeedModifier(flight.FormerSpeedModifier);
+    _flights.remove_if([&flight](const Flight& other) { return &other == &flight; });
     return runner;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <list>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -26,9 +26,9 @@ public:
     Event<Gameplay::Visitor*> OnScareVisitor;
     /// Also raised when there was no visitor. The exhibit still counts as taken meanwhile.
     Event<ExhibitLogic&, Gameplay::Visitor*> OnVisitorEndScaring;
-    /// After a whole viewing, the visitor is ready for another exhibit: at once, while this one still counts as taken,
-    /// or, when it was sent running, once it has reached the flee point and stood up again. Not raised for a visitor
-    /// whom the room takes away (`RemoveVisitor`).
+    /// The visitor is ready for another exhibit: at once after a whole viewing, while this one still counts as taken;
+    /// or, when it was sent running, once it has reached the flee point and stood up again, also after `RemoveVisitor`.
+    /// Listeners decide whether the room still wants it.
     Event<ExhibitLogic&, Gameplay::Visitor&> OnVisitorMovesOn;
     Event<> OnBreakExhibitEvent;
     Event<> OnFixExhibitEvent;
@@ -62,21 +62,29 @@ public:
     Gameplay::Visitor* Visitor() const { return _visitor; }
     bool HaveVisitor() const { return _visitor != nullptr; }
     void AddNewVisitor(Gameplay::Visitor* visitor);
-    /// Ends the viewing at once, and the flight of a visitor who ran from here: the room takes it as it is, at its
-    /// former pace.
+    /// Ends the viewing at once. As after a whole viewing, a visitor of a run-away exhibit is sent running.
     void RemoveVisitor();
+    /// For a room that takes its visitors back: whoever still runs from here goes on at its former pace.
+    void EndFlights();
     void Break();
 
 private:
     void Created() override;
     void FirstFrame() override;
 
-    /// A visitor who was sent running, while the exhibit is free for the next one.
+    /// A visitor who was sent running. The exhibit is free for the next one meanwhile, so several may run from it.
     struct Flight {
+        explicit Flight(Gameplay::Visitor& runner);
+
         Ref<Gameplay::Visitor> Runner;
         /// A pooled visitor outlives its visit.
         Lifetime Visit;
-        float FormerSpeedModifier = 1;
+        float FormerSpeedModifier;
+        /// Owns the callbacks of this flight.
+        Scope Callbacks;
+
+        /// The runner, while it is still on that visit.
+        Gameplay::Visitor* StillOnVisit() const { return Visit.IsAlive() ? Runner.Get() : nullptr; }
     };
 
     void Open();
@@ -84,15 +92,16 @@ private:
     void FinishViewing();
     /// While the exhibit still counts as taken.
     void RaiseEndOfViewing();
+    /// Frees the exhibit, and sends its visitor running if it is a run-away one.
+    void LetGo();
     /// Frees the exhibit, and gives back the visitor who was at it.
     Gameplay::Visitor* Vacate();
     void SendRunning(Gameplay::Visitor& visitor);
-    void ReachFleePoint();
-    void StandUpAfterFlight();
-    /// The visitor who ran from here, while it is still on that visit.
-    Gameplay::Visitor* Runner() const;
-    /// Gives the runner back its former pace, and gives back the runner.
-    Gameplay::Visitor* EndFlight();
+    void ReachFleePoint(Flight& flight);
+    void StandUpAfterFlight(const Flight& flight);
+    /// Gives the runner back its former pace, forgets the flight, and gives back the runner if it is still on that
+    /// visit.
+    Gameplay::Visitor* EndFlight(const Flight& flight);
     Routine Repair(Ref<Hero> hero);
     void SetFixed(bool isFixed);
 
@@ -100,9 +109,8 @@ private:
     Ref<Gameplay::Visitor> _visitor;
     /// Owns the walk to the exhibit, so that a visitor who was sent away meanwhile starts no scare.
     Scope _viewing;
-    std::optional<Flight> _flight;
-    /// Owns the callbacks of the flight.
-    Scope _fleeing;
+    /// In the order of setting off. A list, so that a flight stays where its callbacks find it.
+    std::list<Flight> _flights;
     RoutineHandle _screamRoutine;
     RoutineHandle _fixingRoutine;
     bool _isFixed = true;

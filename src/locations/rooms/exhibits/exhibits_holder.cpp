@@ -29,6 +29,10 @@ void ExhibitsHolder::DropVisitors() const {
     for (const auto& exhibit : ExhibitLogics()) exhibit->RemoveVisitor();
 }
 
+void ExhibitsHolder::EndFlights() const {
+    for (const auto& exhibit : ExhibitLogics()) exhibit->EndFlights();
+}
+
 void ExhibitsHolder::Created() {
     for (const auto& exhibit : ExhibitLogics()) exhibit->OnBuyEvent.Add(this, [this] { OnBuyExhibitEvent(); });
 }

@@ -18,6 +18,7 @@ public:
     /// The bought ones that pass a test.
     std::vector<Ref<ExhibitLogic>> BoughtWhere(FunctionRef<bool(const ExhibitLogic&)> passes) const;
     void DropVisitors() const;
+    void EndFlights() const;
 
 private:
     void Created() override;

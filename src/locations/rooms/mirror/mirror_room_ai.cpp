@@ -96,8 +96,7 @@ void MirrorRoomStateActorPart::ScareVisitor() {
 }
 
 void MirrorRoomStateActorPart::ReleaseVisitors(int banknotes) {
-    // An exhibit whose visitor leaves before it got there would otherwise stay taken for good, and one who still runs
-    // from an exhibit would leave at a run.
+    // An exhibit whose visitor leaves before it got there would otherwise stay taken for good.
     Target->Room().ExhibitsHolder->DropVisitors();
     Target->DismissAll(banknotes, DelayDropMoney, Farewell::Thrilled);
 }
