@@ -11,8 +11,6 @@ class RoomModel;
 void GrantGyroscooterRide(const Template& gyroscooter);
 /// The same, except that a new gyroscooter adds the full ride to what a ride cut short has left saved.
 void GrantGyroscooterGift(const Template& gyroscooter);
-/// The same, except that a new gyroscooter adds the full ride to the seconds that a ride cut short has left saved.
-void GrantGyroscooterGift(const Template& gyroscooter);
 /// Puts the hero back on a rental that still has time, unless its gyroscooter is still in the world.
 void ResumeGyroscooterRide(const Template& gyroscooter);
 
