@@ -159,11 +159,15 @@ TEST_F(RewardsTest, ABicycleMadeAgainAfterARestartOrAJourneyStartsWithAFullRide)
     };
     expectFullRide("after the restart");
     Play(10);
+    TravelTo("Location2");
+    ASSERT_TRUE(TheHero().IsOnBicycle());
+    expectFullRide("after a journey on it");
+    Play(10);
     Tap(*Windows().VehicleWindow->GetOff);
     ASSERT_FALSE(TheHero().IsOnBicycle());
-    TravelTo("Location2");
+    TravelTo("Location3");
     ASSERT_EQ(Scenes::FindAll<Bicycle>().size(), 1u);
-    expectFullRide("after the journey");
+    expectFullRide("after a journey without it");
 }
 
 TEST_F(RewardsTest, TheButtonAndTheTimerGoWithTheBicycleButAnEarnedUpgradeCounts) {

@@ -111,7 +111,11 @@ void BaseVehicleRewardManager::OfferGyroscooter() {
 void BaseVehicleRewardManager::GiveBicycle() {
     Hero& hero = *Locator::Hero();
     _bicycle = Scenes::Find<Bicycle>();
-    if (!_bicycle) _bicycle = BicyclePrefab.Instantiate(hero.Object().Position(), &Object()).Get<Bicycle>();
+    if (_bicycle) {
+        _bicycle->SetTimeRemaining(_bicycle->MaxTimeForRiding);
+    } else {
+        _bicycle = BicyclePrefab.Instantiate(hero.Object().Position(), &Object()).Get<Bicycle>();
+    }
     // Mounting makes some managers hide all of their offers, so it comes before the upgrade is offered.
     if (!hero.IsOnGyroscooter()) {
         _bicycle->VehicleSetter->GetOn();

@@ -72,7 +72,7 @@ private:
     void Frame() override;
     void Disabled() override;
 
-    /// A bicycle that the hero brought along is taken over, not doubled.
+    /// A bicycle that the hero brought along is taken over, not doubled, and starts a full ride as a new one would.
     void GiveBicycle();
     void OfferUpgrade();
     void WithdrawUpgrade();
