@@ -103,7 +103,7 @@ TEST_F(RewardsTest, AGyroscooterRideLastsAsPromisedAndThereIsOnlyEverOne) {
     WalkToOffer<GyroscooterRewardProp>();
     Watch(window);
     EXPECT_TRUE(TheHero().IsOnGyroscooter());
-    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), promised, 1);
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), 5 + promised, 1);
 
     StepOff();
     WalkToOffer<GyroscooterRewardProp>();
@@ -111,6 +111,27 @@ TEST_F(RewardsTest, AGyroscooterRideLastsAsPromisedAndThereIsOnlyEverOne) {
     Watch(window);
     EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), left + promised, 4);
     EXPECT_EQ(Scenes::FindAll<Gyroscooter>().size(), 1u);
+}
+
+TEST_F(RewardsTest, AnAdvertisedRideComesOnTopOfWhatARestartLeftSaved) {
+    StartGame();
+    const float promised = std::stof(Windows().GyroscooterRewardWindow->Text->Text) * 60;
+    WalkToOffer<GyroscooterRewardProp>();
+    Watch(*Windows().GyroscooterRewardWindow);
+    ASSERT_TRUE(TheHero().IsOnGyroscooter());
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), promised, 1);
+    Play(5);
+
+    StartGame();
+    ASSERT_FALSE(Scenes::Find<Gyroscooter>());
+    const float left = Statistics::GyroscooterTimeLeft();
+    ASSERT_GT(left, 60);
+    WalkToOffer<GyroscooterRewardProp>();
+    Watch(*Windows().GyroscooterRewardWindow);
+    EXPECT_TRUE(TheHero().IsOnGyroscooter());
+    EXPECT_NEAR(Statistics::GyroscooterTimeLeft(), left + promised, 1);
+    EXPECT_TRUE(Windows().VehicleTimerWindow->IsOpen());
+    EXPECT_THAT(Windows().VehicleTimerWindow->TimerText->Text, testing::StartsWith("03:5"));
 }
 
 TEST_F(RewardsTest, AMishapTakesTheGyroscooterOfferAwayUntilItEnds) {

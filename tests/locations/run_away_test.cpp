@@ -143,7 +143,12 @@ TEST_F(RunAway, TwoWhoRunFromTheOvenAtOnceBothStandUpAtTheirFormerSpeed) {
     ExhibitLogic& oven = Oven();
     Visitor& first = Location().VisitorQueue->Spawner.SpawnVisitor(Hub->Object().ToWorld({0, 0, 1.5f}));
     Visitor& second = Location().VisitorQueue->Spawner.SpawnVisitor(Hub->Object().ToWorld({1, 0, 1.5f}));
-    const float formerSpeed = Speed(first);
+    // Each must get its own pace back, not the other's.
+    first.SetSpeedModifier(1.25f);
+    second.SetSpeedModifier(0.8f);
+    const float firstSpeed = Speed(first);
+    const float secondSpeed = Speed(second);
+    ASSERT_NE(firstSpeed, secondSpeed);
     // As the room does: the first sees the oven to the end, the next is sent to the oven that is free again, and then
     // the group's time is up.
     oven.AddNewVisitor(&first);
@@ -158,8 +163,8 @@ TEST_F(RunAway, TwoWhoRunFromTheOvenAtOnceBothStandUpAtTheirFormerSpeed) {
         return IsBound(visitor, *oven.RunAwayPoint) && !Shows(visitor, "run") && Shows(visitor, "thinking");
     };
     EXPECT_TRUE(PlayUntil([&] { return hasStoodUpAfterFleeing(first) && hasStoodUpAfterFleeing(second); }, 20));
-    EXPECT_FLOAT_EQ(Speed(first), formerSpeed);
-    EXPECT_FLOAT_EQ(Speed(second), formerSpeed);
+    EXPECT_FLOAT_EQ(Speed(first), firstSpeed);
+    EXPECT_FLOAT_EQ(Speed(second), secondSpeed);
 }
 
 /// The kitchen with its oven, the free cauldron, room for two and an actor: both exhibits still hold their visitors

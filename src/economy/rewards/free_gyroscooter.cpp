@@ -4,8 +4,8 @@
 
 #include "creatures/hero/hero.h"
 #include "creatures/vehicles/gyroscooter.h"
-#include "economy/rewards/reward_managers.h"
 #include "engine/scene/scenes.h"
+#include "foundation/data/statistics.h"
 #include "foundation/locator.h"
 #include "locations/rooms/room_model.h"
 #include "ui/buttons/my_button.h"
@@ -21,23 +21,16 @@ void AddFullRide(Gyroscooter& scooter) {
 
 void GrantGyroscooterRide(const Template& gyroscooter) {
     Gyroscooter* scooter = Scenes::Find<Gyroscooter>();
-    if (scooter) {
-        AddFullRide(*scooter);
-    } else {
+    if (!scooter) {
+        // A ride that a restart cut short has left its seconds saved, and the new ride comes on top of them. A new
+        // gyroscooter gives itself a full ride when nothing is saved; setting it back to what was saved leaves the
+        // ride below as the only one added.
+        const float leftOver = std::max(Statistics::GyroscooterTimeLeft(), 0.f);
         scooter = gyroscooter.Instantiate().Get<Gyroscooter>();
-        // The seconds left over from an old rental must not cut the promised ride short.
-        scooter->SetTimeRemaining(std::max(scooter->TimeRemaining(), scooter->MaxTimeForRiding));
+        scooter->SetTimeRemaining(leftOver);
     }
+    AddFullRide(*scooter);
     Locator::Hero()->SetVehicleActive(true, *scooter);
-}
-
-void GrantGyroscooterGift(const Template& gyroscooter) {
-    if (Scenes::Find<Gyroscooter>() || !BaseVehicleRewardManager::ObtainGyroscooter())
-        return GrantGyroscooterRide(gyroscooter);
-    // What a ride cut short has left saved is kept, and the gift comes on top.
-    Gyroscooter& scooter = *gyroscooter.Instantiate().Get<Gyroscooter>();
-    AddFullRide(scooter);
-    Locator::Hero()->SetVehicleActive(true, scooter);
 }
 
 void ResumeGyroscooterRide(const Template& gyroscooter) {
@@ -62,7 +55,7 @@ void GyroscooterFreeWindow::Created() {
 }
 
 void GyroscooterFreeWindow::TakeGift() {
-    GrantGyroscooterGift(GyroscooterPrefab);
+    GrantGyroscooterRide(GyroscooterPrefab);
     Close();
 }
 

@@ -7,10 +7,9 @@ namespace Gameplay {
 
 class RoomModel;
 
-/// Grants one full ride and puts the hero on the gyroscooter; one that is already in the world is used again.
+/// Adds one full ride to what is left and puts the hero on the gyroscooter: the one that is already in the world, or
+/// else a new one. Both the advertised ride and the gift give their ride through this.
 void GrantGyroscooterRide(const Template& gyroscooter);
-/// The same, except that a new gyroscooter adds the full ride to what a ride cut short has left saved.
-void GrantGyroscooterGift(const Template& gyroscooter);
 /// Puts the hero back on a rental that still has time, unless its gyroscooter is still in the world.
 void ResumeGyroscooterRide(const Template& gyroscooter);
 
