@@ -12,7 +12,8 @@ void Vehicle::Created() {
 }
 
 void Vehicle::FirstFrame() {
-    // Gifts can take the time past one full ride; that ride is counted down too.
+    // A ride added to another, or to what a ride cut short left, can take the time past one full ride; that ride is
+    // counted down too.
     if (TimeRemaining() > 0) Locator::UIManager()->VehicleTimerWindow->Open(*this);
 }
 
